@@ -1,0 +1,56 @@
+#pragma once
+
+// Whole files in and out. Every failure is an Error whose description names the file and the reason.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace corvana {
+
+QByteArray ReadWholeFile(const QString& path);
+
+/// Gives nothing when there is no such file. One that exists and cannot be read is an error.
+std::optional<QByteArray> ReadFileIfExists(const QString& path);
+
+/// Tells cheaply whether a file has changed since it was last looked at. All zero for a missing file.
+struct FileStamp {
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 changedNanoseconds = 0;
+
+    static FileStamp Of(const QString& path);
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Who may use a file that did not exist before. An existing one keeps its permissions.
+enum class NewFileAccess { Usual, OwnerOnly };
+
+/// Replaces a file atomically and durably: whatever happens, the old bytes or the new ones are there, whole.
+/// A symbolic link is followed. The folder must exist.
+void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access = NewFileAccess::Usual);
+
+/// Makes the folders on the way to a file.
+void MakeFoldersFor(const QString& path);
+
+/// The sole right to replace a file, for a writer that starts from what the file holds.
+///
+/// The kernel holds the lock, so it ends with its process. It is taken on the folder, since the file itself is
+/// swapped; a thread that holds one must therefore not ask for another in the same folder.
+class LockedFile {
+public:
+    explicit LockedFile(const QString& path);
+    ~LockedFile();
+    Q_DISABLE_COPY_MOVE(LockedFile)
+
+    /// As ReplaceFile.
+    void Replace(QByteArrayView bytes, NewFileAccess access) const;
+
+private:
+    QString path_;
+    std::string name_;  ///< Within the folder to which the symbolic links lead.
+    int folder_;
+};
+
+}  // namespace corvana
