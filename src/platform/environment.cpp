@@ -1,0 +1,83 @@
+#include "platform/environment.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <array>
+
+#include "platform/special_folders.h"
+
+namespace corvana::Environment {
+namespace {
+
+struct FolderVariable {
+    QLatin1String name;
+    QString (*standIn)();
+};
+
+constexpr std::array FolderVariables{
+    FolderVariable{QLatin1String("APPDATA"), [] { return SpecialFolderPath(SpecialFolder::UserApplicationData); }},
+    FolderVariable{QLatin1String("ALLUSERSPROFILE"),
+                   [] { return SpecialFolderPath(SpecialFolder::CommonApplicationData); }},
+    FolderVariable{QLatin1String("USERPROFILE"), &QDir::homePath},
+};
+
+bool IsValidName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'=') && !name.contains(QChar::Null);
+}
+
+bool IsWithin(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder + u'/') || path.startsWith(folder + u'\\');
+}
+
+}  // namespace
+
+std::optional<QString> Variable(const QString& name) {
+    if (!IsValidName(name)) return std::nullopt;
+    if (const QByteArray exact = name.toLocal8Bit(); qEnvironmentVariableIsSet(exact.constData())) {
+        return qEnvironmentVariable(exact.constData());
+    }
+    const auto environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& candidate : environment.keys()) {
+        if (name.compare(candidate, Qt::CaseInsensitive) == 0) return environment.value(candidate);
+    }
+    for (const FolderVariable& variable : FolderVariables) {
+        if (name.compare(variable.name, Qt::CaseInsensitive) == 0) return variable.standIn();
+    }
+    return std::nullopt;
+}
+
+bool SetVariable(const QString& name, const QString& value) {
+    return IsValidName(name) && !value.contains(QChar::Null) &&
+           qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+}
+
+QString Expand(const QString& text) {
+    QString expanded = text;
+    for (qsizetype open = expanded.indexOf(u'%'); open >= 0;) {
+        const qsizetype close = expanded.indexOf(u'%', open + 1);
+        if (close < 0) break;
+        if (const auto value = Variable(expanded.sliced(open + 1, close - open - 1))) {
+            expanded.replace(open, close - open + 1, *value);
+            open = expanded.indexOf(u'%', open + value->size());
+        } else {
+            open = close;  // The first sign was a plain one, as in "100% of %HOME%".
+        }
+    }
+    return expanded;
+}
+
+std::optional<QString> Fold(const QString& path) {
+    std::optional<QString> folded;
+    qsizetype longest = 0;
+    for (const FolderVariable& variable : FolderVariables) {
+        QString folder = Variable(variable.name).value_or(QString());
+        if (folder.endsWith(u'/')) folder.chop(1);
+        if (folder.size() > longest && IsWithin(path, folder)) {
+            longest = folder.size();
+            folded = QString("%%1%").arg(variable.name) + path.sliced(longest);
+        }
+    }
+    return folded;
+}
+
+}  // namespace corvana::Environment
