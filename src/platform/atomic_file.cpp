@@ -27,6 +27,10 @@ constexpr auto LockPatience = 30s;
 constexpr int MaxLinkDepth = 40;
 constexpr qint32 FileAccessError = 75;
 
+bool MeansMissing(int systemError) {
+    return systemError == ENOENT || systemError == ENOTDIR;
+}
+
 qint32 ErrorNumber(int systemError) {
     switch (systemError) {
         case ENOENT:
@@ -112,7 +116,7 @@ std::optional<QByteArray> ReadFileIfExists(const QString& path) {
     const Operation reading{"read", path};
     // Without O_NONBLOCK a named pipe would hold up the call for ever.
     const int file = open(reading.NativePath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (file < 0 && MeansMissing(errno)) return std::nullopt;
     reading.Check(file);
     const auto closeFile = qScopeGuard([&] { close(file); });
 
@@ -131,10 +135,15 @@ std::optional<QByteArray> ReadFileIfExists(const QString& path) {
     return bytes;
 }
 
+bool IsMissingFile(const QString& path) {
+    return MeansMissing(FileStamp::Of(path).error);
+}
+
 FileStamp FileStamp::Of(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0) return {};
-    return {status.st_ino, status.st_size, status.st_ctim.tv_sec * std::nano::den + status.st_ctim.tv_nsec};
+    if (stat(name.constData(), &status) != 0) return {errno};
+    return {0, status.st_ino, status.st_size, status.st_ctim.tv_sec * std::nano::den + status.st_ctim.tv_nsec};
 }
 
 void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access) {

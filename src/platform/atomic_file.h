@@ -14,8 +14,12 @@ QByteArray ReadWholeFile(const QString& path);
 /// Gives nothing when there is no such file. One that exists and cannot be read is an error.
 std::optional<QByteArray> ReadFileIfExists(const QString& path);
 
-/// Tells cheaply whether a file has changed since it was last looked at. All zero for a missing file.
+/// Whether there is certainly no such file. One in a folder that may not be entered is not known to be missing.
+bool IsMissingFile(const QString& path);
+
+/// Tells cheaply whether a file has changed, or become unreachable, since it was last looked at.
 struct FileStamp {
+    int error = 0;
     quint64 inode = 0;
     qint64 size = 0;
     qint64 changedNanoseconds = 0;

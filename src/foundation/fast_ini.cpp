@@ -1,0 +1,239 @@
+#include "foundation/fast_ini.h"
+
+#include <utility>
+
+#include "foundation/debug_code.h"
+#include "foundation/setting_text.h"
+#include "platform/profile_file.h"
+
+namespace corvana {
+namespace {
+
+constexpr char ObjectName[] = "FastINI_Class";
+
+}  // namespace
+
+FastINI_Class::FastINI_Class() : file_(std::make_shared<ProfileFile>()) {}
+
+const QString& FastINI_Class::FilePath() const {
+    return file_->Path();
+}
+
+void FastINI_Class::SetFilePath(const QString& path) {
+    file_ = std::make_shared<ProfileFile>(path);
+    ForgetPending();
+    sections_ = {};
+    loadFailure_.reset();
+    if (!IsMissingFile(FilePath()) && !Load()) throw *loadFailure_;
+}
+
+bool FastINI_Class::Load() {
+    try {
+        Debug_Code::DebugMessage("Starting load " + FilePath(), LogLevel::Information);
+        for (const QString& name : file_->Text().SectionNames()) {
+            AddSection(name);
+        }
+        Debug_Code::DebugMessage("Finishing load " + FilePath(), LogLevel::Information);
+        loadFailure_.reset();
+        return true;
+    } catch (...) {
+        Debug_Code::ReportError(ObjectName, "Load");
+        if (sections_.IsEmpty()) loadFailure_ = CurrentError();
+        return false;
+    }
+}
+
+QStringList FastINI_Class::SectionNames() {
+    return sections_.IsEmpty() && pending_.IsEmpty() ? file_->Text().SectionNames() : sections_.Names();
+}
+
+bool FastINI_Class::ListsSection(const QString& sectionName) {
+    return sections_.IsEmpty() ? SectionNames().contains(sectionName, Qt::CaseInsensitive) : Contains(sectionName);
+}
+
+INISection_Class* FastINI_Class::INISection(QStringView sectionName) {
+    if (loadFailure_) throw *loadFailure_;
+    const auto* section = sections_.Find(sectionName);
+    return section ? section->get() : nullptr;
+}
+
+QString FastINI_Class::GetSection(const QString& sectionName) {
+    return file_->Text().SectionContent(sectionName).join(QChar::Null);
+}
+
+ProfileEntries FastINI_Class::Section(const QString& sectionName) {
+    return ParseProfileEntries(file_->Text().SectionLines(sectionName));
+}
+
+std::optional<QString> FastINI_Class::FindSetting(QStringView sectionName, QStringView keyName) {
+    INISection_Class* section = INISection(sectionName);
+    return section ? section->FindSetting(keyName) : std::nullopt;
+}
+
+bool FastINI_Class::SettingExists(const QString& sectionName, const QString& keyName) {
+    const std::optional<QString> value = FindSetting(sectionName, keyName);
+    return value && *value != MissingKeyText;
+}
+
+QString FastINI_Class::GetSetting(const QString& sectionName, const QString& keyName, const QString& defaultValue,
+                                  bool createNonExisting) {
+    INISection_Class* section = createNonExisting ? FindOrAddSection(sectionName) : INISection(sectionName);
+    return section ? section->StringSetting(keyName, defaultValue, createNonExisting) : defaultValue;
+}
+
+qint32 FastINI_Class::GetLongSetting(const QString& sectionName, const QString& keyName, qint32 defaultValue,
+                                     bool createNonExisting) {
+    const QString text = GetSetting(sectionName, keyName, SettingText::FromLong(defaultValue), createNonExisting);
+    try {
+        return SettingText::ToLong(text).value_or(defaultValue);
+    } catch (const Error&) {  // Unlike the typed store, the cache passes over an overflow in silence.
+        return defaultValue;
+    }
+}
+
+bool FastINI_Class::GetBooleanSetting(const QString& sectionName, const QString& keyName, bool defaultValue,
+                                      bool createNonExisting) {
+    return SettingText::ToBoolean(
+        GetSetting(sectionName, keyName, SettingText::FromBoolean(defaultValue), createNonExisting));
+}
+
+void FastINI_Class::SaveSetting(const QString& sectionName, const QString& keyName, const QString& keyValue) {
+    SaveKey(sectionName, keyName, keyValue);
+}
+
+void FastINI_Class::SaveLongSetting(const QString& sectionName, const QString& keyName, qint32 keyValue) {
+    SaveSetting(sectionName, keyName, SettingText::FromLong(keyValue));
+}
+
+void FastINI_Class::SaveBooleanSetting(const QString& sectionName, const QString& keyName, bool keyValue) {
+    SaveSetting(sectionName, keyName, SettingText::FromBoolean(keyValue));
+}
+
+void FastINI_Class::SaveChangedSetting(const QString& sectionName, const QString& keyName, const QString& keyValue,
+                                       const QString& defaultValue) {
+    SaveKey(sectionName, keyName, keyValue == defaultValue ? std::nullopt : std::optional(keyValue));
+}
+
+void FastINI_Class::SaveChangedLongSetting(const QString& sectionName, const QString& keyName, qint32 keyValue,
+                                           qint32 keyDefault) {
+    SaveChangedSetting(sectionName, keyName, SettingText::FromLong(keyValue), SettingText::FromLong(keyDefault));
+}
+
+void FastINI_Class::SaveChangedBooleanSetting(const QString& sectionName, const QString& keyName, bool keyValue,
+                                              bool keyDefault) {
+    SaveChangedSetting(sectionName, keyName, SettingText::FromBoolean(keyValue), SettingText::FromBoolean(keyDefault));
+}
+
+void FastINI_Class::RemoveSetting(const QString& sectionName, const QString& keyName) {
+    if (INISection_Class* section = FindOrAddSection(sectionName)) section->RemoveSetting(keyName);
+}
+
+void FastINI_Class::SaveSection(const QString& sectionName) {
+    const INISection_Class* section = FindOrAddSection(sectionName);
+    if (!section || !section->HasChanged()) return;
+    pending_.Add(section->Name()).Rewrite(section->SettingsCollection());
+    FlushSections();
+}
+
+void FastINI_Class::DeleteSection(const QString& sectionName) {
+    pending_.Add(sectionName).Delete();
+    if (!Flush()) throw Errors::SectionDeleteFailed();
+    if (const auto* section = sections_.Find(sectionName); section && openBatches_ > 0) {
+        deletedInBatch_ << (*section)->Name();
+    }
+    sections_.Remove(sectionName);
+}
+
+INISection_Class* FastINI_Class::AddSection(const QString& sectionName) {
+    if (Contains(sectionName)) {
+        Debug_Code::DebugMessage(
+            "Failed to add section [" + sectionName + "], most likely duplicate or corrupt settings file.",
+            LogLevel::Error);
+        return nullptr;
+    }
+    INISection_Class& section = *sections_.Add(sectionName, std::make_unique<INISection_Class>(sectionName, file_));
+    // The file still has the keys of a section that an open batch has deleted.
+    if (const SectionEdit* edit = pending_.Find(sectionName); edit && edit->Deletes()) section.Load(sectionName, {});
+    return &section;
+}
+
+INISection_Class* FastINI_Class::FindOrAddSection(const QString& sectionName) {
+    if (INISection_Class* section = INISection(sectionName)) return section;
+    return IsStorableSectionName(sectionName) ? AddSection(sectionName) : nullptr;
+}
+
+void FastINI_Class::SaveKey(const QString& sectionName, const QString& keyName,
+                            const std::optional<QString>& keyValue) {
+    if (!IsStorableSectionName(sectionName) || !IsStorableKey(keyName) || (keyValue && !IsStorableValue(*keyValue))) {
+        // The value may be a secret, so it is not named.
+        NoteFailure(QString("Cannot write %1: the name or value of [%2] %3 has a character that it cannot hold")
+                        .arg(FilePath(), sectionName, keyName));
+        throw Errors::KeyWriteFailed();
+    }
+
+    INISection_Class& section = Required(FindOrAddSection(sectionName));
+    if (keyValue) {
+        section.SaveStringSetting(keyName, *keyValue);
+    } else {
+        section.RemoveSetting(keyName);
+    }
+
+    if (bulkSave_) return;
+    pending_.Add(section.Name()).SetKey(keyName, keyValue);
+    if (!Flush()) throw Errors::KeyWriteFailed();
+}
+
+bool FastINI_Class::Flush() {
+    if (openBatches_ > 0 || pending_.IsEmpty()) return true;
+    try {
+        file_->Write(pending_);
+    } catch (...) {
+        AbandonPending();
+        NoteFailure(CurrentError().Description());
+        return false;
+    }
+    ForgetPending();
+    return true;
+}
+
+void FastINI_Class::FlushSections() {
+    if (Flush()) return;
+    const Error error = Errors::SectionWriteFailed();
+    Debug_Code::ReportError(ObjectName, error.Source(), error.Description());
+    throw error;
+}
+
+void FastINI_Class::ForgetPending() {
+    pending_ = {};
+    deletedInBatch_.clear();
+}
+
+void FastINI_Class::AbandonPending() {
+    const QStringList deleted = deletedInBatch_;
+    ForgetPending();
+    for (const QString& name : deleted) {
+        if (!Contains(name)) AddSection(name);
+    }
+}
+
+void FastINI_Class::NoteFailure(const QString& reason) {
+    lastFailure_ = reason;
+    Debug_Code::DebugMessage(reason, LogLevel::Error);
+}
+
+FastINI_Class::Batch::Batch(FastINI_Class& ini) : ini_(&ini) {
+    ++ini.openBatches_;
+}
+
+FastINI_Class::Batch::~Batch() {
+    if (ini_ && --ini_->openBatches_ == 0) ini_->AbandonPending();
+}
+
+void FastINI_Class::Batch::Commit() {
+    if (FastINI_Class* ini = std::exchange(ini_, nullptr)) {
+        --ini->openBatches_;
+        ini->FlushSections();
+    }
+}
+
+}  // namespace corvana

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QScopedValueRollback>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "foundation/ini_errors.h"
+#include "foundation/ini_section.h"
+#include "platform/profile_edits.h"
+
+namespace corvana {
+
+/// One INI file in memory. Section names and keys ignore case.
+///
+/// A save changes the cache and then, outside bulk mode, that key in the file. A write that fails throws one of the
+/// errors of ini_errors.h and leaves the file whole. A name or value that would read back as something else (a line
+/// break, "=" in a key, "]" in a section name) is refused in the same way, before anything changes.
+class FastINI_Class {
+public:
+    class Batch;
+    class BulkMode;
+
+    FastINI_Class();
+    Q_DISABLE_COPY_MOVE(FastINI_Class)
+
+    const QString& FilePath() const;
+    /// Throws away all that is cached and loads the section names. If the file exists but cannot be read, this throws,
+    /// and so does every look-up until it has been loaded: such a file never passes for an empty one.
+    void SetFilePath(const QString& path);
+    /// Adds the file's sections to the cache. Reports a failure and gives false.
+    bool Load();
+
+    /// While on, saves change the cache only, until SaveSection.
+    bool BulkSave() const { return bulkSave_; }
+    void SetBulkSave(bool bulkSave) { bulkSave_ = bulkSave; }
+
+    /// Why the last write failed or was refused, with the name of the file. It is logged too.
+    const QString& LastFailure() const { return lastFailure_; }
+
+    QStringList SectionNames();
+    /// Whether SectionNames has the name.
+    bool ListsSection(const QString& sectionName);
+    bool SectionExists(const QString& sectionName) const { return sections_.Find(sectionName) != nullptr; }
+    bool Contains(const QString& sectionName) const { return SectionExists(sectionName); }
+    /// The cached section, loaded or not, or null. It lives until it is deleted or the path is set.
+    INISection_Class* INISection(QStringView sectionName);
+
+    /// Straight from the file, past the cache: the lines of a section separated by NUL, and its entries.
+    QString GetSection(const QString& sectionName);
+    ProfileEntries Section(const QString& sectionName);
+
+    /// The stored text, if there is one. Creates nothing.
+    std::optional<QString> FindSetting(QStringView sectionName, QStringView keyName);
+    bool SettingExists(const QString& sectionName, const QString& keyName);
+
+    /// A key that a getter creates is in the cache only, until its section is saved.
+    QString GetSetting(const QString& sectionName, const QString& keyName, const QString& defaultValue,
+                       bool createNonExisting = false);
+    qint32 GetLongSetting(const QString& sectionName, const QString& keyName, qint32 defaultValue,
+                          bool createNonExisting = false);
+    bool GetBooleanSetting(const QString& sectionName, const QString& keyName, bool defaultValue,
+                           bool createNonExisting = false);
+
+    void SaveSetting(const QString& sectionName, const QString& keyName, const QString& keyValue);
+    void SaveLongSetting(const QString& sectionName, const QString& keyName, qint32 keyValue);
+    void SaveBooleanSetting(const QString& sectionName, const QString& keyName, bool keyValue);
+
+    /// These save a value that differs from the default, and remove the key otherwise.
+    void SaveChangedSetting(const QString& sectionName, const QString& keyName, const QString& keyValue,
+                            const QString& defaultValue);
+    void SaveChangedLongSetting(const QString& sectionName, const QString& keyName, qint32 keyValue, qint32 keyDefault);
+    void SaveChangedBooleanSetting(const QString& sectionName, const QString& keyName, bool keyValue, bool keyDefault);
+
+    /// Removes the key from the cache only, until its section is saved.
+    void RemoveSetting(const QString& sectionName, const QString& keyName);
+
+    /// Replaces the section's entries in the file by the cached ones, if these have ever changed.
+    void SaveSection(const QString& sectionName);
+    /// Deletes the section from the file, also in bulk mode, and then from the cache.
+    void DeleteSection(const QString& sectionName);
+
+    /// No setting has this text: where it is stored, the key counts as missing.
+    static constexpr QStringView MissingKeyText = u"!_KEY_1_not_THeRe_7)";
+
+private:
+    INISection_Class* AddSection(const QString& sectionName);
+    INISection_Class* FindOrAddSection(const QString& sectionName);
+    /// Saves a value or, without one, removes the key.
+    void SaveKey(const QString& sectionName, const QString& keyName, const std::optional<QString>& keyValue);
+
+    /// Both write what is pending, unless a batch is open.
+    bool Flush();
+    void FlushSections();
+    void ForgetPending();
+    void AbandonPending();
+    void NoteFailure(const QString& reason);
+
+    std::shared_ptr<ProfileFile> file_;
+    NameTable<std::unique_ptr<INISection_Class>> sections_;
+    std::optional<Error> loadFailure_;
+    bool bulkSave_ = false;
+    ProfileEdits pending_;
+    QStringList deletedInBatch_;
+    int openBatches_ = 0;
+    QString lastFailure_;
+};
+
+/// Gathers every write to the file into one atomic replacement. Batches nest, and only the outermost decides: when it
+/// ends without Commit, nothing is written and the deleted sections are back; saved values stay in the cache.
+///
+/// A saved section is written as it stands at the commit, so saving it many times costs no more than saving it once.
+class FastINI_Class::Batch {
+public:
+    [[nodiscard]] explicit Batch(FastINI_Class& ini);
+    ~Batch();
+    Q_DISABLE_COPY_MOVE(Batch)
+
+    /// Ends the batch. Throws the section-write error when the file cannot be replaced.
+    void Commit();
+
+private:
+    FastINI_Class* ini_;  ///< Null once the batch has ended.
+};
+
+/// Sets bulk mode for a scope, and then restores what it was.
+class FastINI_Class::BulkMode {
+public:
+    [[nodiscard]] explicit BulkMode(FastINI_Class& ini, bool bulkSave = true) : rollback_(ini.bulkSave_, bulkSave) {}
+
+private:
+    QScopedValueRollback<bool> rollback_;
+};
+
+}  // namespace corvana

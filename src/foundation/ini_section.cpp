@@ -1,0 +1,80 @@
+#include "foundation/ini_section.h"
+
+#include <utility>
+
+#include "foundation/ini_errors.h"
+#include "platform/profile_file.h"
+
+namespace corvana {
+namespace {
+
+bool IsStorable(QStringView key, QStringView value) {
+    return IsStorableKey(key) && IsStorableValue(value);
+}
+
+}  // namespace
+
+INISection_Class::INISection_Class(QString name, std::shared_ptr<ProfileFile> file)
+    : name_(std::move(name)), file_(std::move(file)) {}
+
+const QString& INISection_Class::FilePath() const {
+    return Required(file_).Path();
+}
+
+void INISection_Class::SetFilePath(const QString& path) {
+    file_ = std::make_shared<ProfileFile>(path);
+}
+
+std::optional<QString> INISection_Class::FindSetting(QStringView keyName) {
+    const QString* value = LoadedEntries().Find(keyName);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+QString INISection_Class::StringSetting(const QString& settingName, const QString& defaultValue,
+                                        bool createNonExisting) {
+    if (const QString* value = LoadedEntries().Find(settingName)) return *value;
+    if (createNonExisting && IsStorable(settingName, defaultValue)) SaveStringSetting(settingName, defaultValue);
+    return defaultValue;
+}
+
+void INISection_Class::SaveStringSetting(const QString& keyName, const QString& keyValue) {
+    if (!IsStorable(keyName, keyValue)) throw Errors::KeyWriteFailed();
+    LoadedEntries().Put(keyName, keyValue);
+    changed_ = true;
+}
+
+void INISection_Class::RemoveSetting(QStringView keyName) {
+    LoadedEntries().Remove(keyName);
+    changed_ = true;
+}
+
+bool INISection_Class::Load(const QString& sectionName, const QString& sectionString) {
+    name_ = sectionName;
+    for (const auto& [key, value] : ParseProfileEntries(QString(sectionString).replace(QChar::Null, u'\n'))) {
+        if (IsStorable(key, value)) entries_.Add(key, value);
+    }
+    loaded_ = true;
+    return true;
+}
+
+QString INISection_Class::SectionString() const {
+    QString text;
+    for (const auto& [key, value] : entries_) {
+        text += key + '=' + value + QChar::Null;
+    }
+    return text + QChar::Null;
+}
+
+QString INISection_Class::GetSection(const QString& sectionName) const {
+    return Required(file_).Text().SectionContent(sectionName).join(QChar::Null);
+}
+
+ProfileEntries& INISection_Class::LoadedEntries() {
+    if (!loaded_) {
+        entries_ = ParseProfileEntries(Required(file_).Text().SectionLines(name_));
+        loaded_ = true;
+    }
+    return entries_;
+}
+
+}  // namespace corvana

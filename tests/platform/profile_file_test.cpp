@@ -1,0 +1,181 @@
+#include "platform/profile_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/testing.h"
+#include "support/write_faults.h"
+
+namespace corvana::test {
+namespace {
+
+using testing::ElementsAre;
+
+ProfileEdits SetKey(const QString& section, const QString& key, const std::optional<QString>& value) {
+    ProfileEdits edits;
+    edits.Add(section).SetKey(key, value);
+    return edits;
+}
+
+TEST(ProfileText, AKeyWriteLeavesEveryOtherByte) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QString value;
+        QByteArray after;
+    };
+    const std::vector<Case> cases{
+        {"mixed line ends", "; top\n\n [A] x\r\n a = 1 \n[S]\n;c\nk=0\nstray\n[Z]\nz", "1",
+         "; top\n\n [A] x\r\n a = 1 \n[S]\n;c\nk=1\r\nstray\n[Z]\nz"},
+        {"above the next header's comment", "[S]\na=0\n\n; on Z\n[Z]\n", "1", "[S]\na=0\nk=1\r\n\n; on Z\n[Z]\n"},
+        {"last line unended", "[S]\na=0", "1", "[S]\na=0\r\nk=1\r\n"},
+        {"header unended", "[S]", "1", "[S]\r\nk=1\r\n"},
+        {"new section", "[A]\n;c", "1", "[A]\n;c\r\n[S]\r\nk=1\r\n"},
+        {"repeated header", "[s]\nk=0\n[S]\nk=0\n", "1", "[s]\nk=1\r\n[S]\nk=0\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[S]\nk=0\n", "é", "\xEF\xBB\xBF[S]\nk=é\r\n"},
+        {"Windows-1252 stays", "[\xE9]\n;\x81\n[S]\n", "€", "[\xE9]\n;\x81\n[S]\nk=\x80\r\n"},
+        {"Windows-1252 outgrown", "[\xE9]\n[S]\n", "Ω", "[é]\n[S]\nk=Ω\r\n"},
+        {"Windows-1252 that would pass for UTF-8", "[S]\nk=\xE9\n", "Ã©", "[S]\nk=Ã©\r\n"},
+    };
+    for (const Case& test : cases) {
+        const ProfileText edited(ProfileText(test.before).Edited(SetKey("S", "k", test.value)));
+        EXPECT_EQ(edited.Bytes(), test.after) << test.name;
+        EXPECT_EQ(Required(ParseProfileEntries(edited.SectionLines(u"S")).Find(u"k")), test.value) << test.name;
+    }
+}
+
+TEST(ProfileText, CommentsOutlastARewriteAndADeletion) {
+    const ProfileText text("[S]\n; on a\na=1\n# on b\nb=2\n; on c\nc=3\n; on d\nd=4\n\n; on Z\n[Z]\nz=1\n\n");
+    const ProfileEntries entries = ParseProfileEntries(u"c=5\nnew=6\na=1");
+    ProfileEdits edits;
+    edits.Add("S").Rewrite(entries);
+    EXPECT_EQ(text.Edited(edits), "[S]\n# on b\n; on c\nc=5\r\nnew=6\r\n; on a\na=1\r\n; on d\n\n; on Z\n[Z]\nz=1\n\n");
+
+    edits.Add("S").Delete();
+    EXPECT_EQ(text.Edited(edits), "\n; on Z\n[Z]\nz=1\n\n");
+}
+
+class ProfileFileOnDisk : public testing::Test {
+protected:
+    static void Write(const QString& path) { ProfileFile(path).Write(SetKey("S", "k", "1")); }
+
+    static mode_t Mode(const QString& path) {
+        struct stat status {};
+        stat(qPrintable(path), &status);
+        return status.st_mode & ALLPERMS;
+    }
+
+    static pid_t InAnotherProcess(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        try {
+            work();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+
+    static int Wait(pid_t child) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    QStringList Listing() const { return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden); }
+
+    TempFolder folder;
+    const QString path = folder.Path("a.cfg");
+};
+
+TEST_F(ProfileFileOnDisk, ANewFileIsPrivateAndAnOldOneKeepsItsPermissionsAndLinks) {
+    const QString target = folder.Path("made/on/the/way.cfg");
+    ASSERT_EQ(symlink("made/on/the/way.cfg", qPrintable(path)), 0);
+    Write(path);
+    EXPECT_EQ(Mode(target), 0600);
+
+    chmod(qPrintable(target), 0664);
+    ProfileFile(path).Write(SetKey("S", "k", "2"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadBytes(target), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(Mode(target), 0664);
+}
+
+TEST_F(ProfileFileOnDisk, AFailedWriteNamesFileAndReasonAndLeavesNoTrace) {
+    const auto expectFailure = [&](const char* reason) {
+        EXPECT_THAT([&] { Write(path); },
+                    testing::ThrowsMessage<Error>("Cannot write " + path.toStdString() + ": " + reason));
+    };
+    WriteBytes(path, "[Old]\n");
+    const PermissionsEnforced enforced;
+    {
+        const FileSizeLimit fullDisk(8);
+        expectFailure("File too large");
+    }
+    chmod(qPrintable(path), 0400);
+    expectFailure("Permission denied");
+
+    chmod(qPrintable(path), 0600);
+    chmod(qPrintable(folder.Path()), 0500);
+    expectFailure("Permission denied");
+    EXPECT_EQ(ProfileFile(path).Text().Bytes(), "[Old]\n");
+    EXPECT_THAT(Listing(), ElementsAre("a.cfg"));
+
+    chmod(qPrintable(folder.Path()), 0);
+    EXPECT_THROW(ProfileFile(path).Text(), Error);
+    chmod(qPrintable(folder.Path()), 0700);
+}
+
+TEST_F(ProfileFileOnDisk, WhatIsNotAFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(mkfifo(qPrintable(path), 0600), 0);
+    ASSERT_EQ(symlink("loop", qPrintable(folder.Path("loop"))), 0);
+    for (const QString& odd : {path, folder.Path(), folder.Path("loop"), QString()}) {
+        EXPECT_THROW(ReadWholeFile(odd), Error);
+        EXPECT_THROW(ReplaceFile(odd, "text"), Error);
+        EXPECT_THROW(Write(odd), Error);
+    }
+}
+
+TEST_F(ProfileFileOnDisk, ProcessesKeepEachOthersSections) {
+    constexpr int keyCount = 30;
+    const auto writeKeys = [&](const QString& section) {
+        ProfileFile file(path);
+        for (int key = 0; key < keyCount; ++key) {
+            file.Write(SetKey(section, QString::number(key), "v"));
+        }
+    };
+    const pid_t first = InAnotherProcess([&] { writeKeys("A"); });
+    const pid_t second = InAnotherProcess([&] { writeKeys("B"); });
+    writeKeys("C");
+    EXPECT_EQ(Wait(first), 0);
+    EXPECT_EQ(Wait(second), 0);
+
+    for (const QString section : {"A", "B", "C"}) {
+        EXPECT_EQ(ProfileFile(path).Text().SectionContent(section).size(), keyCount);
+    }
+}
+
+TEST_F(ProfileFileOnDisk, AWriterKilledHalfWayLeavesNothingInTheWay) {
+    WriteBytes(path, "[Old]\n");
+    for (int round = 0; round < 2; ++round) {
+        const pid_t writer = InAnotherProcess([&] {
+            const FileSizeLimit limit(8);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            Write(path);
+        });
+        EXPECT_EQ(WTERMSIG(Wait(writer)), SIGKILL);
+        EXPECT_EQ(ReadBytes(path), "[Old]\n");
+    }
+    Write(path);
+    EXPECT_EQ(ReadBytes(path), "[Old]\n[S]\r\nk=1\r\n");
+    EXPECT_THAT(Listing(), ElementsAre("a.cfg"));
+}
+
+}  // namespace
+}  // namespace corvana::test
