@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 
 constexpr auto LockPatience = 30s;
 constexpr int MaxLinkDepth = 40;
-constexpr qint32 FileAccessError = 75;
 
 bool MeansMissing(int systemError) {
     return systemError == ENOENT || systemError == ENOTDIR;
@@ -43,7 +42,7 @@ qint32 ErrorNumber(int systemError) {
         case EROFS:
             return 70;
         default:
-            return FileAccessError;
+            return Errors::FileAccessNumber;
     }
 }
 
@@ -52,8 +51,8 @@ struct Operation {
     const char* verb;
     const QString& path;
 
-    [[noreturn]] void Fail(const QString& reason, qint32 number = FileAccessError) const {
-        throw Error(number, "Corvana.File", QString("Cannot %1 %2: %3").arg(verb, path, reason));
+    [[noreturn]] void Fail(const QString& reason, qint32 number = Errors::FileAccessNumber) const {
+        throw Errors::FileAccess(verb, path, reason, number);
     }
 
     [[noreturn]] void Fail(int systemError) const { Fail(qt_error_string(systemError), ErrorNumber(systemError)); }
@@ -146,8 +145,8 @@ FileStamp FileStamp::Of(const QString& path) {
     return {0, status.st_ino, status.st_size, status.st_ctim.tv_sec * std::nano::den + status.st_ctim.tv_nsec};
 }
 
-void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access) {
-    LockedFile(path).Replace(bytes, access);
+void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access, ReadOnlyFile readOnly) {
+    LockedFile(path).Replace(bytes, access, readOnly);
 }
 
 void MakeFoldersFor(const QString& path) {
@@ -179,14 +178,14 @@ LockedFile::~LockedFile() {
     close(folder_);
 }
 
-void LockedFile::Replace(QByteArrayView bytes, NewFileAccess access) const {
+void LockedFile::Replace(QByteArrayView bytes, NewFileAccess access, ReadOnlyFile readOnly) const {
     const Operation writing{"write", path_};
     struct stat old {};
     const bool exists = fstatat(folder_, name_.c_str(), &old, 0) == 0;
     if (exists) {
         writing.RequireRegularFile(old);
         // A rename would pass over the write protection of the file itself.
-        writing.Check(faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS));
+        if (readOnly == ReadOnlyFile::Refuse) writing.Check(faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS));
     } else if (errno != ENOENT) {
         writing.Fail(errno);
     }

@@ -31,9 +31,12 @@ struct FileStamp {
 /// Who may use a file that did not exist before. An existing one keeps its permissions.
 enum class NewFileAccess { Usual, OwnerOnly };
 
+enum class ReadOnlyFile { Refuse, Replace };
+
 /// Replaces a file atomically and durably: whatever happens, the old bytes or the new ones are there, whole.
 /// A symbolic link is followed. The folder must exist.
-void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access = NewFileAccess::Usual);
+void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access = NewFileAccess::Usual,
+                 ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 
 /// Makes the folders on the way to a file.
 void MakeFoldersFor(const QString& path);
@@ -49,7 +52,7 @@ public:
     Q_DISABLE_COPY_MOVE(LockedFile)
 
     /// As ReplaceFile.
-    void Replace(QByteArrayView bytes, NewFileAccess access) const;
+    void Replace(QByteArrayView bytes, NewFileAccess access, ReadOnlyFile readOnly = ReadOnlyFile::Refuse) const;
 
 private:
     QString path_;

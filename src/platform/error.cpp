@@ -34,6 +34,10 @@ Error DuplicateKey(const QString& source) {
     return {457, source, "This key is already associated with an element of this collection"};
 }
 
+Error FileAccess(const QString& verb, const QString& path, const QString& reason, qint32 number) {
+    return {number, "Corvana.File", QString("Cannot %1 %2: %3").arg(verb, path, reason)};
+}
+
 }  // namespace Errors
 
 Error CurrentError() {

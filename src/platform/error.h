@@ -20,6 +20,10 @@ Error TypeMismatch(const QString& source = {});
 Error ObjectNotSet(const QString& source = {});
 Error DuplicateKey(const QString& source = {});
 
+inline constexpr qint32 FileAccessNumber = 75;
+/// "Cannot <verb> <path>: <reason>"
+Error FileAccess(const QString& verb, const QString& path, const QString& reason, qint32 number = FileAccessNumber);
+
 }  // namespace Errors
 
 /// The exception being handled, whatever its type, as an Error; number 0 outside a handler.

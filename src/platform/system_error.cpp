@@ -14,11 +14,11 @@ struct Counterpart {
 };
 
 constexpr auto Counterparts = std::to_array<Counterpart>({
-    {0, 0},        {2, ENOENT},    {3, ENOENT},    {4, EMFILE},      {5, EACCES},
-    {6, EBADF},    {8, ENOMEM},    {14, ENOMEM},   {17, EXDEV},      {19, EROFS},
-    {32, EBUSY},   {50, ENOTSUP},  {80, EEXIST},   {109, EPIPE},     {InvalidParameter, EINVAL},
-    {112, ENOSPC}, {122, ERANGE},  {170, EBUSY},   {145, ENOTEMPTY}, {206, ENAMETOOLONG},
-    {183, EEXIST}, {193, ENOEXEC}, {267, ENOTDIR}, {1117, EIO},      {1460, ETIMEDOUT},
+    {0, 0},         {2, ENOENT},         {3, ENOENT},      {4, EMFILE},  {5, EACCES},
+    {6, EBADF},     {8, ENOMEM},         {14, ENOMEM},     {17, EXDEV},  {19, EROFS},
+    {32, EBUSY},    {50, ENOTSUP},       {80, EEXIST},     {87, EINVAL}, {109, EPIPE},
+    {112, ENOSPC},  {122, ERANGE},       {145, ENOTEMPTY}, {170, EBUSY}, {183, EEXIST},
+    {193, ENOEXEC}, {206, ENAMETOOLONG}, {267, ENOTDIR},   {1117, EIO},  {1460, ETIMEDOUT},
 });
 
 }  // namespace
