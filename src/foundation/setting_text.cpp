@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "foundation/array_code.h"
+#include "foundation/common_functions.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 
@@ -48,7 +49,7 @@ QString FromBoolean(bool value) {
 }
 
 bool ToBoolean(const QString& text) {
-    return !text.isEmpty() && QStringView(u"TtYy1").contains(text.front());
+    return Common_Functions::TextToBoolean(text);
 }
 
 QString FromArray(const QStringList& values) {
