@@ -1,9 +1,8 @@
 #include "foundation/settings_store.h"
 
 #include <QDateTime>
-#include <QLocale>
-#include <QScopeGuard>
 
+#include "support/scoped_settings.h"
 #include "support/testing.h"
 
 namespace corvana::test {
@@ -21,9 +20,8 @@ protected:
 };
 
 TEST_F(SettingsStore, EveryFamilyHasItsStoredFormAndReadsBack) {
-    const auto restoreLocale = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale::German);
-    qputenv("STORE_TEST_FOLDER", "/scans");
+    const ScopedLocale german("de_DE");
+    const ScopedVariable variable("STORE_TEST_FOLDER", "/scans");
 
     Open("");
     store.SaveStringSetting("S", "Text", true, "say \"hi\"");
@@ -132,12 +130,8 @@ TEST_F(SettingsStore, DeletesOnlySectionsThatItKnows) {
 }
 
 TEST_F(SettingsStore, TheRegistryFallbackMovesAKeyIntoTheFile) {
-    const auto restoreFolders = qScopeGuard([before = qgetenv("XDG_CONFIG_DIRS")] {
-        qputenv("XDG_CONFIG_DIRS", before);
-        qunsetenv("XDG_CONFIG_HOME");
-    });
-    qputenv("XDG_CONFIG_DIRS", folder.Path("machine").toUtf8());
-    qputenv("XDG_CONFIG_HOME", folder.Path("user").toUtf8());
+    const ScopedVariable machineFolder("XDG_CONFIG_DIRS", folder.Path("machine"));
+    const ScopedVariable userFolder("XDG_CONFIG_HOME", folder.Path("user"));
     folder.Write("machine/Tallowmere/registry.ini", "[Software\\Tallowmere Pty Ltd\\Corvana\\Job]\nk=machine\n");
     folder.Write("user/Tallowmere/registry.ini", "[Software\\Corvana\\Job]\nk=user\n");
     Open("");

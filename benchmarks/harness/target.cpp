@@ -1,0 +1,116 @@
+#include "harness/target.h"
+
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace corvana::bench {
+namespace {
+
+bool allMet = true;
+
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
+QString Figure(double value, Unit unit) {
+    if (unit == Unit::Count) return QString::number(value);
+    if (unit == Unit::Megabytes) return QString::asprintf("%.1f MB", value);
+    if (value < 1e-3) return QString::asprintf("%.2f us", value * 1e6);
+    return value < 1 ? QString::asprintf("%.2f ms", value * 1e3) : QString::asprintf("%.2f s", value);
+}
+
+QString Row(const QString& name, const QString& ours, const QString& reference, const QString& ratio,
+            const QString& goal, const QString& verdict) {
+    return name.leftJustified(60) + ours.rightJustified(11) + reference.rightJustified(12) + ratio.rightJustified(16) +
+           goal.rightJustified(17) + "  " + verdict;
+}
+
+QString Judge(const Target& target, double ours, double reference) {
+    const auto [faster, factor] = target.goal;
+    const double ratio = faster ? reference / ours : ours / reference;
+    const bool met = faster ? ours * factor <= reference : ours <= reference * factor;
+    allMet &= met;
+    const QString times = faster ? "x faster" : "x";
+    return Row(target.name.c_str(), Figure(ours, target.unit), Figure(reference, target.unit),
+               QString::number(ratio, 'f', 2) + times, (faster ? ">= " : "<= ") + QString::number(factor) + times,
+               met ? "met" : "MISSED");
+}
+
+void Sample(benchmark::State& state, const Target& target) {
+    std::vector<double> ours;
+    std::vector<double> reference;
+    try {
+        while (state.KeepRunning()) {
+            ours.push_back(target.ours());
+            reference.push_back(target.reference());
+        }
+        state.SetLabel(Judge(target, Median(ours), Median(reference)).toStdString());
+    } catch (const std::exception& error) {
+        allMet = false;
+        state.SkipWithError(qPrintable(Row(target.name.c_str(), error.what(), {}, {}, {}, "MISSED")));
+    }
+}
+
+class RowReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override {
+        Print(Row("", "ours", "reference", "ratio", "target", "").toStdString());
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            Print(run.error_occurred ? run.error_message : run.report_label);
+        }
+    }
+
+private:
+    void Print(const std::string& row) const { GetOutputStream() << row << std::endl; }
+};
+
+}  // namespace
+
+double Seconds(const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PeakMegabytes(const std::function<void()>& step) {
+    // Forget the peaks of earlier steps.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    step();
+
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes * 1024 / 1e6;
+    }
+    throw std::runtime_error("The peak memory is not known");
+}
+
+Measure Limit(double figure) {
+    return [figure] { return figure; };
+}
+
+Targets::Targets(std::initializer_list<Target> targets) {
+    for (const Target& target : targets) {
+        benchmark::RegisterBenchmark(target.name.c_str(), Sample, target)->Iterations(target.rounds);
+    }
+}
+
+bool RunTargets() {
+    RowReporter reporter;
+    return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 && allMet;
+}
+
+}  // namespace corvana::bench
