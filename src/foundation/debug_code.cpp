@@ -12,15 +12,6 @@
 namespace corvana::Debug_Code {
 namespace {
 
-/// The logger has nobody to report to: a step of its own that fails is skipped.
-template <typename Step>
-void Quietly(Step step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 QString TypeText(qint32 level) {
     switch (level) {
         case LogLevel::Error:
@@ -71,9 +62,9 @@ std::optional<QString> WriteFileLine(const LogLine& line) {
 
 void Show(const LogLine& line) {
     LoggerState& state = State();
-    Quietly([&] { Count(line.level); });
+    AttemptQuietly([&] { Count(line.level); });
     const auto fileFailure = state.LogToFile ? WriteFileLine(line) : std::nullopt;
-    if (state.View) Quietly([&] { state.View->AddLine(line, state.LineCountMax); });
+    if (state.View) AttemptQuietly([&] { state.View->AddLine(line, state.LineCountMax); });
     if (fileFailure) ReportError("Common_Functions", "AppendToFile", *fileFailure + " - " + state.LogFilePath);
 }
 
@@ -93,9 +84,10 @@ LoggerState& State() {
 
 void DebugMessage(QString text, qint32 level) noexcept {
     LoggerState& state = State();
+    if (state.ErrorTrail && level == LogLevel::Error) AttemptQuietly([&] { state.ErrorTrail->append(text); });
     if (!state.DebugOn || level > state.LogThreshold || (level == LogLevel::Todo && !state.ShowTodo)) return;
 
-    Quietly([&] {
+    AttemptQuietly([&] {
         if (!state.DebugWindowStarted) {
             state.PendingMessages.push_back({std::move(text), level});
         } else if (const QString type = TypeText(level); !type.isEmpty()) {
@@ -105,7 +97,7 @@ void DebugMessage(QString text, qint32 level) noexcept {
 }
 
 void ReportError(const QString& object, const QString& procedure, const QString& detail) noexcept {
-    Quietly([&] {
+    AttemptQuietly([&] {
         const Error error = CurrentError();
         const QString reason = detail.isEmpty() ? error.Description() + ": " + QString::number(error.Number()) : detail;
         DebugMessage(object + '.' + procedure + ": " + reason, LogLevel::Error);
@@ -143,7 +135,7 @@ void SetDebugLogFile(const QString& path) {
 void InitialiseDebugging() noexcept {
     State().LogLevelIndex = 3;
     State().LineCountMax = 200;
-    if (State().DebugOn) Quietly(StartDebugWindow);
+    if (State().DebugOn) AttemptQuietly(StartDebugWindow);
     ClearPendingMessages();
 }
 
@@ -168,7 +160,7 @@ void StopDebugging() noexcept {
     if (!state.DebugOn) return;
     state.DebugOn = false;
     state.DebugScan = false;
-    if (state.View) Quietly([&] { state.View->Close(); });
+    if (state.View) AttemptQuietly([&] { state.View->Close(); });
     state.DebugWindowStarted = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct LoggerState {
     bool DebugWindowStarted = false;  ///< Until then, lines wait in PendingMessages.
     std::vector<PendingMessage> PendingMessages;
     std::array<qint64, 3> MessageCounts{};  ///< Errors, severe warnings, warnings.
+    QStringList* ErrorTrail = nullptr;      ///< While set, it gets each error line, even with logging off.
     LogView* View = nullptr;                ///< Not owned; without one, lines go to the log file alone.
 };
 

@@ -212,7 +212,8 @@ void FastINI_Class::AbandonPending() {
     const QStringList deleted = deletedInBatch_;
     ForgetPending();
     for (const QString& name : deleted) {
-        if (!Contains(name)) AddSection(name);
+        sections_.Remove(name);  // it may have been made anew since
+        AddSection(name);
     }
 }
 
