@@ -4,16 +4,13 @@
 #include <QString>
 #include <array>
 
+#include "interfaces/log_level.h"
+
 namespace corvana {
 
-/// The lower the level, the graver the line.
 namespace LogLevel {
+using namespace Corvana_Interfaces::LogLevel;
 inline constexpr qint32 Todo = -1;
-inline constexpr qint32 Error = 1;
-inline constexpr qint32 SevereWarning = 2;
-inline constexpr qint32 Warning = 4;
-inline constexpr qint32 Information = 8;
-inline constexpr qint32 Detail = 16;
 }  // namespace LogLevel
 
 struct LogLine {
