@@ -1,0 +1,7 @@
+#include <QByteArray>
+
+namespace {
+
+[[maybe_unused]] const bool marked = qputenv("CORVANA_TEST_MARK", "loaded");
+
+}
