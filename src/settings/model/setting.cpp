@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "foundation/number_text.h"
 #include "foundation/scrambler.h"
 #include "foundation/settings_store.h"
 
@@ -77,7 +78,14 @@ StoredKey Setting<F, T>::DefaultsKey() const {
 template <typename F, typename T>
 auto Setting<F, T>::Default() const -> Stored {
     const Stored builtIn = Opts().computedDefault ? Opts().computedDefault() : static_cast<Stored>(builtIn_);
-    return EffectiveRule() == OverDefaults ? F::Read(DefaultsKey(), builtIn, Opts().createsDefault) : builtIn;
+    if (EffectiveRule() != OverDefaults) return builtIn;
+
+    if constexpr (std::is_same_v<F, LongFamily>) {
+        if (Opts().defaultIsText) {
+            return NumberText::ToLong(TextFamily::Read(DefaultsKey(), QString::number(builtIn), Opts().createsDefault));
+        }
+    }
+    return F::Read(DefaultsKey(), builtIn, Opts().createsDefault);
 }
 
 template <typename F, typename T>

@@ -45,6 +45,8 @@ struct SettingOptions {
     const char* defaultsKey = nullptr;
     /// Whether reading adds a missing key to the defaults section.
     bool createsDefault = true;
+    /// For a Long: the defaults section holds it as a text. A fraction there is rounded; no number is an error.
+    bool defaultIsText = false;
     /// Slot 0 and the defaults key carry no number.
     bool bareFirstSlot = false;
     /// Asked at each access, in place of the owner's section.
