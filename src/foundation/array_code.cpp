@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/attempt.h"
+#include "foundation/checked_long.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "platform/file_system.h"
@@ -34,11 +35,6 @@ template <typename Array, typename Change>
 Array ChangeEach(Array array, Change change) {
     std::ranges::transform(array, array.begin(), change);
     return array;
-}
-
-qint32 CheckedLong(qint64 value) {
-    if (!std::in_range<qint32>(value)) throw Errors::Overflow();
-    return static_cast<qint32>(value);
 }
 
 void CheckRangeSize(qint64 size) {

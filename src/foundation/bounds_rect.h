@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
+
+#include "foundation/checked_long.h"
 
 namespace corvana {
 
@@ -10,6 +13,10 @@ struct BoundsRect {
     qint32 Right = 0;
     qint32 Top = 0;
     qint32 Bottom = 0;
+
+    /// Never below 0.
+    qint32 Width() const { return std::max(CheckedLong(qint64{Right} - Left), 0); }
+    qint32 Height() const { return std::max(CheckedLong(qint64{Bottom} - Top), 0); }
 
     bool operator==(const BoundsRect&) const = default;
 };

@@ -2,9 +2,9 @@
 
 #include <QLocale>
 #include <cmath>
-#include <limits>
 #include <optional>
 
+#include "foundation/checked_long.h"
 #include "foundation/text_ops.h"
 #include "platform/error.h"
 
@@ -69,10 +69,7 @@ double ToDouble(QStringView text) {
 }
 
 qint32 ToLong(QStringView text) {
-    using Limits = std::numeric_limits<qint32>;
-    const double value = std::nearbyint(ToDouble(text));
-    if (value < Limits::min() || value > Limits::max()) throw Errors::Overflow();
-    return static_cast<qint32>(value);
+    return RoundedLong(ToDouble(text));
 }
 
 QString FromDouble(double value) {
