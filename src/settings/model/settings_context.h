@@ -7,6 +7,7 @@
 namespace corvana {
 
 class JobSettings_Class;
+class ZTR_Class;
 
 /// What settings objects need from the floors above them. The settings root implements it.
 /// A context is the current one from its construction until a newer one is made or it ends.
@@ -26,6 +27,8 @@ public:
     virtual QStringList JobNames() const = 0;
     /// The error folder of the current route.
     virtual QString CurrentRouteErrorPath() const = 0;
+    /// Null when there is none.
+    virtual ZTR_Class* CurrentZTR() const = 0;
 
     /// A job's default folder with its system tokens expanded for this moment.
     virtual QString ExpandJobFolder(const QString& folder, JobSettings_Class& job) = 0;

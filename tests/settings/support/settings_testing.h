@@ -36,8 +36,11 @@ public:
     qint32 PagesToScan_Default() const override { return 999; }
     QStringList JobNames() const override { return {}; }
     QString CurrentRouteErrorPath() const override { return "/data/Routing/Errors"; }
+    ZTR_Class* CurrentZTR() const override { return currentZTR; }
     QString ExpandJobFolder(const QString& folder, JobSettings_Class&) override { return folder; }
     QString ExpandFieldTokens(const QString& text, bool) override { return text; }
+
+    ZTR_Class* currentZTR = nullptr;
 };
 
 }  // namespace corvana::test
