@@ -111,12 +111,16 @@ void Setting<F, T>::WriteByRule(const T& value) const {
         return Opts().codec.encode(value);
     }();
 
+    const bool wasOverruling = Opts().overruledKeys && OwnKey().Exists();
     if (EffectiveRule() == OwnSectionOnly) {
         F::Save(OwnKey(), stored);
     } else {
         F::SaveChanged(OwnKey(), Default(), stored);
     }
-    for (const QString& older : Opts().olderKeys) {
+
+    QStringList olderKeys = Opts().olderKeys;
+    if (Opts().overruledKeys && !(wasOverruling && OwnKey().Exists())) olderKeys += Opts().overruledKeys(Neighbours());
+    for (const QString& older : olderKeys) {
         Neighbours()[older].Remove();
     }
 }

@@ -57,6 +57,8 @@ struct SettingOptions {
 
     /// Keys that this setting has replaced. They go when it is written, not before, so nothing is lost in between.
     QStringList olderKeys{};
+    /// The same for keys that are left alone for as long as the setting's own key is there to overrule them.
+    std::function<QStringList(const OwnKeys&)> overruledKeys{};
     /// Asked when the setting's own key is missing; a value from it goes before the default.
     std::function<std::optional<T>(const OwnKeys&)> takeOver{};
 
