@@ -81,21 +81,24 @@ bool NumberedCollectionBase::Save(bool saveItems, bool postpone) {
     Debug_Code::DebugMessage(kind_.savingLine, kind_.logLevel);
     if (saveItems) Debug_Code::DebugMessage(kind_.savingItemsLine, kind_.logLevel);
 
+    const bool withItems = saveItems || itemsMoved_;
     const auto save = [&] {
         bool saved = true;
-        if (saveItems) {
+        if (withItems) {
             for (NumberedSettings* item : order_) {
                 saved &= item->Save(postpone);
             }
             for (const auto& [index, item] : setAside_) {
                 saved &= item->Save(postpone);
             }
-            WriteItemSections();
         }
         SaveCount();
+        if (withItems) WriteItemSections();
         return saved;
     };
-    return AttemptQuietly([&] { return InOneWrite(*this, save); });
+    const bool saved = AttemptQuietly([&] { return InOneWrite(*this, save); });
+    if (saved) itemsMoved_ = false;
+    return saved;
 }
 
 void NumberedCollectionBase::SaveCount() {
@@ -106,6 +109,7 @@ void NumberedCollectionBase::SaveCount() {
 
 bool NumberedCollectionBase::AddNew(qint32 index, qint32 copyFromIndex) {
     if (index == -1) index = Extent();
+    const bool hadMoved = itemsMoved_;
     bool listed = false;
     const auto addAndSave = [&] {
         NumberedSettings* source = copyFromIndex < 0 ? nullptr : &Required(Find(copyFromIndex));
@@ -115,10 +119,14 @@ bool NumberedCollectionBase::AddNew(qint32 index, qint32 copyFromIndex) {
 
         NumberedSettings& added = Add(std::move(item));
         listed = true;
+        PrepareForNewItem(added);
         return (!source || source->CopyTo(added)) && Save(false);
     };
     const bool added = Attempt(kind_.className, "AddNew", [&] { return AllOrNothing(*this, addAndSave); });
-    if (listed && !added) TakeOut(index);
+    if (listed && !added) {
+        TakeOut(index);
+        itemsMoved_ = hadMoved;
+    }
     return added;
 }
 
@@ -180,6 +188,10 @@ qint32 NumberedCollectionBase::Extent() const {
     return std::max(extent(items_), extent(setAside_));
 }
 
+bool NumberedCollectionBase::FailedToLoad(qint32 index) const {
+    return setAside_.contains(index) || (countUnread_ && index >= 0 && !ContainsIndex(index));
+}
+
 QStringList NumberedCollectionBase::Keys() const {
     QStringList keys;
     for (const auto& [index, item] : items_) {
@@ -225,6 +237,7 @@ void NumberedCollectionBase::Clear() {
     order_.clear();
     items_.clear();
     setAside_.clear();
+    itemsMoved_ = false;
 }
 
 NumberedSettings* NumberedCollectionBase::Find(qint32 index) const {
@@ -260,7 +273,10 @@ void NumberedCollectionBase::Renumber(const std::function<qint32(qint32)>& newIn
     for (ItemsByIndex* items : {&items_, &setAside_}) {
         for (auto& [old, item] : std::exchange(*items, {})) {
             const qint32 index = newIndexOf(old);
-            if (index != old) item->SetIndex(index);
+            if (index != old) {
+                item->SetIndex(index);
+                NoteItemsMoved();
+            }
             items->emplace(index, std::move(item));
         }
     }
@@ -282,8 +298,9 @@ bool NumberedCollectionBase::CopyItems(NumberedCollectionBase& target, const QSt
             if (existing && !overwrite) continue;
             copied &= source.CopyTo(existing ? *existing : target.Add(target.NewItem(source.index()), true), postpone);
         }
+        copied &= target.Save(false);
         target.WriteItemSections();
-        return target.Save(false) && copied;
+        return copied;
     };
     return AttemptQuietly([&] { return InOneWrite(target, copyAll); });
 }

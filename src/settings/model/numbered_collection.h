@@ -33,7 +33,8 @@ public:
     virtual bool Load();
     bool CompleteLoad();
     /// Writes the count and, with `saveItems`, every loaded item, in one replacement of the file.
-    bool Save(bool saveItems, bool postpone = false);
+    /// Items that have moved are written in any case: the count alone would cut off the last of them.
+    virtual bool Save(bool saveItems, bool postpone = false);
 
     /// Adds an item at `index` (-1: after the last), with the built-in defaults or, from `copyFromIndex` 0 up, as a
     /// copy, and writes the count. False leaves the list as it was.
@@ -54,7 +55,8 @@ public:
     qint32 Extent() const;
     bool Contains(const QString& key) const { return Find(key) != nullptr; }
     bool ContainsIndex(qint32 index) const { return items_.contains(index); }
-    bool FailedToLoad(qint32 index) const { return setAside_.contains(index); }
+    /// If the count itself could not be read, this holds for every index that is not in use.
+    bool FailedToLoad(qint32 index) const;
     /// The indexes in use as texts, rising.
     QStringList Keys() const;
 
@@ -68,6 +70,8 @@ protected:
     virtual qint32 StoredCount();
     /// Writes the sections of items whose own writing was postponed.
     virtual void WriteItemSections() {}
+    /// Runs in AddNew before anything is written for the new item.
+    virtual void PrepareForNewItem(NumberedSettings& /*item*/) {}
 
     /// A new item that has the list's store and switches but is not listed.
     std::unique_ptr<NumberedSettings> NewItem(qint32 index);
@@ -81,6 +85,8 @@ protected:
 
     /// Gives each item the index that `newIndexOf` makes of its old one, and lists them by it. No two may meet.
     void Renumber(const std::function<qint32(qint32)>& newIndexOf);
+    /// Says that the file has the items somewhere else than where they are saved.
+    void NoteItemsMoved() { itemsMoved_ = true; }
     /// Copies items to the same indexes of `target`, and writes its count.
     bool CopyItems(NumberedCollectionBase& target, const QStringList& keys, bool overwrite, bool postpone = false);
 
@@ -97,6 +103,7 @@ private:
     ItemsByIndex setAside_;
     std::vector<NumberedSettings*> order_;
     bool countUnread_ = false;
+    bool itemsMoved_ = false;
 };
 
 template <typename T>

@@ -17,6 +17,13 @@ public:
     QString SectionName() const override { return ParentSectionName(); }
     QString KeySuffix() const override { return QString::number(index_); }
 
+    using SettingsObject::CopyTo;
+    /// A `targetList` that is given becomes the target's parent first.
+    bool CopyTo(NumberedSettings& target, SettingsNode* targetList, bool postpone = false) {
+        if (targetList) target.SetParent(targetList);
+        return CopyTo(target, postpone);
+    }
+
     /// The keys stay in the shared section; the count says that they are no longer in use.
     void Delete() override { SetSettingsStore(nullptr); }
 

@@ -146,6 +146,13 @@ TEST_F(NumberedList, AddsDeletesResizesAndReorders) {
     EXPECT_THAT(Labels(), IsEmpty());
 }
 
+TEST_F(NumberedList, TheCountIsNotWrittenWithoutItemsThatHaveMoved) {
+    ASSERT_TRUE(Load("DotCount=3\nLabel0=a\nLabel1=b\nLabel2=c\n"));
+    dots.Delete(0);
+    ASSERT_TRUE(dots.Save(false));
+    EXPECT_THAT(file->Lines("Sample_"), IsSupersetOf({"DotCount=2", "Label0=\"b\"", "Label1=\"c\""}));
+}
+
 TEST_F(NumberedList, AnItemThatFailsToLoadKeepsItsPlaceAndItsText) {
     EXPECT_FALSE(Load("DotCount=4\nLabel0=a\nX1=99999999999\nLabel1=b\nLabel2=c\nX3=99999999999\n"));
     EXPECT_THAT(Labels(), ElementsAre("0a", "2c"));
