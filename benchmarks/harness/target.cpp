@@ -80,6 +80,7 @@ private:
 }  // namespace
 
 double Seconds(const std::function<void()>& step) {
+    malloc_trim(0);
     const auto start = std::chrono::steady_clock::now();
     step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

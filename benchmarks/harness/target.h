@@ -19,7 +19,7 @@ namespace corvana::bench {
 /// Takes one sample; less is better. It does its own set-up, and throws when the work went wrong.
 using Measure = std::function<double()>;
 
-/// How long a step takes by the clock on the wall.
+/// How long a step takes by the clock on the wall. As in a new process, it gains nothing from memory used before.
 double Seconds(const std::function<void()>& step);
 /// The most memory that the whole process holds during a step.
 double PeakMegabytes(const std::function<void()>& step);

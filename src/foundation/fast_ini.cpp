@@ -30,7 +30,7 @@ void FastINI_Class::SetFilePath(const QString& path) {
 bool FastINI_Class::Load() {
     try {
         Debug_Code::DebugMessage("Starting load " + FilePath(), LogLevel::Information);
-        for (const QString& name : file_->Text().SectionNames()) {
+        for (const QString& name : file_->SectionNames()) {
             AddSection(name);
         }
         Debug_Code::DebugMessage("Finishing load " + FilePath(), LogLevel::Information);
@@ -44,7 +44,7 @@ bool FastINI_Class::Load() {
 }
 
 QStringList FastINI_Class::SectionNames() {
-    return sections_.IsEmpty() && pending_.IsEmpty() ? file_->Text().SectionNames() : sections_.Names();
+    return sections_.IsEmpty() && pending_.IsEmpty() ? file_->SectionNames() : sections_.Names();
 }
 
 bool FastINI_Class::ListsSection(const QString& sectionName) {
@@ -58,11 +58,11 @@ INISection_Class* FastINI_Class::INISection(QStringView sectionName) {
 }
 
 QString FastINI_Class::GetSection(const QString& sectionName) {
-    return file_->Text().SectionContent(sectionName).join(QChar::Null);
+    return file_->SectionContent(sectionName).join(QChar::Null);
 }
 
 ProfileEntries FastINI_Class::Section(const QString& sectionName) {
-    return ParseProfileEntries(file_->Text().SectionLines(sectionName));
+    return ParseProfileEntries(file_->SectionLines(sectionName));
 }
 
 std::optional<QString> FastINI_Class::FindSetting(QStringView sectionName, QStringView keyName) {

@@ -66,12 +66,12 @@ QString INISection_Class::SectionString() const {
 }
 
 QString INISection_Class::GetSection(const QString& sectionName) const {
-    return Required(file_).Text().SectionContent(sectionName).join(QChar::Null);
+    return Required(file_).SectionContent(sectionName).join(QChar::Null);
 }
 
 ProfileEntries& INISection_Class::LoadedEntries() {
     if (!loaded_) {
-        entries_ = ParseProfileEntries(Required(file_).Text().SectionLines(name_));
+        entries_ = ParseProfileEntries(Required(file_).SectionLines(name_));
         loaded_ = true;
     }
     return entries_;

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto LockPatience = 30s;
+constexpr qint64 PieceSize = 64 * 1024;
+constexpr char ChangingReason[] = "Another program is changing it";
 constexpr int MaxLinkDepth = 40;
 
 bool MeansMissing(int systemError) {
@@ -90,6 +93,17 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+FileStamp StampFrom(const struct stat& status) {
+    return {status.st_ino, status.st_size, status.st_ctim.tv_sec * std::nano::den + status.st_ctim.tv_nsec};
+}
+
+FileStamp StampOfOpenFile(const Operation& reading, int file) {
+    struct stat status {};
+    reading.Check(fstat(file, &status));
+    reading.RequireRegularFile(status);
+    return StampFrom(status);
+}
+
 void WriteAll(const Operation& writing, int file, QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
         bytes = bytes.sliced(writing.Check(TEMP_FAILURE_RETRY(write(file, bytes.data(), bytes.size()))));
@@ -112,41 +126,80 @@ QByteArray ReadWholeFile(const QString& path) {
 }
 
 std::optional<QByteArray> ReadFileIfExists(const QString& path) {
-    const Operation reading{"read", path};
-    // Without O_NONBLOCK a named pipe would hold up the call for ever.
-    const int file = open(reading.NativePath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0 && MeansMissing(errno)) return std::nullopt;
-    reading.Check(file);
-    const auto closeFile = qScopeGuard([&] { close(file); });
+    const FileReader file(path);
+    if (!file.Exists()) return std::nullopt;
+    // The size is only a hint: some file systems make up a file as it is read.
+    QByteArray bytes = file.Read(0, file.Stamp().size);
+    for (QByteArray more; !(more = file.Read(bytes.size(), bytes.size() + PieceSize)).isEmpty();) {
+        bytes += more;
+    }
+    return bytes;
+}
 
+bool IsMissingFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    return access(name.constData(), F_OK) != 0 && MeansMissing(errno);
+}
+
+FileStamp FileStamp::Of(const QString& path) {
     struct stat status {};
-    reading.Check(fstat(file, &status));
-    reading.RequireRegularFile(status);
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? StampFrom(status) : FileStamp();
+}
 
-    QByteArray bytes(status.st_size + 1, Qt::Uninitialized);
+FileReader::FileReader(const QString& path) : path_(path) {
+    const Operation reading{"read", path_};
+    const fs::path name = reading.NativePath();
+    // Without O_NONBLOCK a named pipe would hold up the call for ever.
+    file_ = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file_ < 0 && MeansMissing(errno)) return;
+    reading.Check(file_);
+
+    auto closeFile = qScopeGuard([&] { close(file_); });
+    stamp_ = StampOfOpenFile(reading, file_);
+    closeFile.dismiss();
+}
+
+FileReader::~FileReader() {
+    if (Exists()) close(file_);
+}
+
+void FileReader::RequireUnchanged() const {
+    const Operation reading{"read", path_};
+    if (Exists() && StampOfOpenFile(reading, file_) != stamp_) reading.Fail(ChangingReason);
+}
+
+QByteArray FileReader::Read(qint64 begin, qint64 end) const {
+    if (!Exists()) return {};
+    const Operation reading{"read", path_};
+    QByteArray bytes(end - begin, Qt::Uninitialized);
     qsizetype size = 0;
-    while (const ssize_t count =
-               reading.Check(TEMP_FAILURE_RETRY(read(file, bytes.data() + size, bytes.size() - size)))) {
+    while (size < bytes.size()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(pread(file_, bytes.data() + size, bytes.size() - size, begin + size));
+        if (reading.Check(count) == 0) break;
         size += count;
-        if (size == bytes.size()) bytes.resize(2 * size);
     }
     bytes.truncate(size);
     return bytes;
 }
 
-bool IsMissingFile(const QString& path) {
-    return MeansMissing(FileStamp::Of(path).error);
-}
+void FileReader::ReadLines(qint64 begin, qint64 end, const ByteSink& sink) const {
+    for (qint64 pieceSize = PieceSize; begin < end;) {
+        const qint64 wanted = std::min(pieceSize, end - begin);
+        const QByteArray piece = Read(begin, begin + wanted);
+        if (piece.size() < wanted) Operation{"read", path_}.Fail(ChangingReason);
 
-FileStamp FileStamp::Of(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (stat(name.constData(), &status) != 0) return {errno};
-    return {0, status.st_ino, status.st_size, status.st_ctim.tv_sec * std::nano::den + status.st_ctim.tv_nsec};
+        const qsizetype size = begin + wanted == end ? wanted : piece.lastIndexOf('\n') + 1;
+        if (size == 0) {
+            pieceSize *= 2;
+        } else {
+            sink(QByteArrayView(piece).first(size));
+            begin += size;
+        }
+    }
 }
 
 void ReplaceFile(const QString& path, QByteArrayView bytes, NewFileAccess access, ReadOnlyFile readOnly) {
-    LockedFile(path).Replace(bytes, access, readOnly);
+    LockedFile(path).Replace([&](const ByteSink& sink) { sink(bytes); }, access, readOnly);
 }
 
 void MakeFoldersFor(const QString& path) {
@@ -178,7 +231,8 @@ LockedFile::~LockedFile() {
     close(folder_);
 }
 
-void LockedFile::Replace(QByteArrayView bytes, NewFileAccess access, ReadOnlyFile readOnly) const {
+void LockedFile::Replace(const std::function<void(const ByteSink&)>& produce, NewFileAccess access,
+                         ReadOnlyFile readOnly) const {
     const Operation writing{"write", path_};
     struct stat old {};
     const bool exists = fstatat(folder_, name_.c_str(), &old, 0) == 0;
@@ -199,7 +253,7 @@ void LockedFile::Replace(QByteArrayView bytes, NewFileAccess access, ReadOnlyFil
     const auto closeFile = qScopeGuard([&] { close(file); });
     auto discard = qScopeGuard(removeDraft);
 
-    WriteAll(writing, file, bytes);
+    produce([&](QByteArrayView bytes) { WriteAll(writing, file, bytes); });
     if (exists) CopyAccess(writing, old, file);
     writing.Check(fsync(file));
     writing.Check(renameat(folder_, draft, folder_, name_.c_str()));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,15 +18,40 @@ std::optional<QByteArray> ReadFileIfExists(const QString& path);
 /// Whether there is certainly no such file. One in a folder that may not be entered is not known to be missing.
 bool IsMissingFile(const QString& path);
 
-/// Tells cheaply whether a file has changed, or become unreachable, since it was last looked at.
+/// Tells cheaply whether a file has changed since it was last looked at. All zero for one that cannot be reached.
 struct FileStamp {
-    int error = 0;
     quint64 inode = 0;
     qint64 size = 0;
     qint64 changedNanoseconds = 0;
 
     static FileStamp Of(const QString& path);
     bool operator==(const FileStamp&) const = default;
+};
+
+using ByteSink = std::function<void(QByteArrayView)>;
+
+/// One version of a file, open for reading: replacing the file does not affect it. A missing file reads as empty.
+class FileReader {
+public:
+    explicit FileReader(const QString& path);
+    ~FileReader();
+    Q_DISABLE_COPY_MOVE(FileReader)
+
+    bool Exists() const { return file_ >= 0; }
+    /// As it was at the opening.
+    const FileStamp& Stamp() const { return stamp_; }
+    /// Throws if someone has changed the file since.
+    void RequireUnchanged() const;
+
+    /// The bytes of a range, as far as the file reaches.
+    QByteArray Read(qint64 begin, qint64 end) const;
+    /// Hands over a range in pieces of whole lines. Fresh memory for a large file would cost more than reading it.
+    void ReadLines(qint64 begin, qint64 end, const ByteSink& sink) const;
+
+private:
+    QString path_;
+    int file_;
+    FileStamp stamp_;
 };
 
 /// Who may use a file that did not exist before. An existing one keeps its permissions.
@@ -51,8 +77,9 @@ public:
     ~LockedFile();
     Q_DISABLE_COPY_MOVE(LockedFile)
 
-    /// As ReplaceFile.
-    void Replace(QByteArrayView bytes, NewFileAccess access, ReadOnlyFile readOnly = ReadOnlyFile::Refuse) const;
+    /// As ReplaceFile, with the bytes that `produce` hands to its sink. If that throws, the old file stays.
+    void Replace(const std::function<void(const ByteSink&)>& produce, NewFileAccess access,
+                 ReadOnlyFile readOnly = ReadOnlyFile::Refuse) const;
 
 private:
     QString path_;

@@ -6,37 +6,39 @@
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "platform/profile_text.h"
+#include "platform/profile_file.h"
 
 namespace corvana::Registry {
 namespace {
 
 /// A file that cannot be read holds no keys: nothing is ever written back to it.
-ProfileText Keys(Root root) {
+template <typename Query, typename Result = std::invoke_result_t<Query, ProfileFile>>
+Result Ask(Root root, Query query) {
     // The user's folder comes first, then the system's in their order of precedence.
     const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (const QString& folder : root == Root::CurrentUser ? folders.mid(0, 1) : folders.mid(1)) {
+        const QString path = FileSystem::BuildPath(folder, "Tallowmere/registry.ini");
+        if (IsMissingFile(path)) continue;
         try {
-            if (auto bytes = ReadFileIfExists(FileSystem::BuildPath(folder, "Tallowmere/registry.ini"))) {
-                return ProfileText(*std::move(bytes));
-            }
+            return query(ProfileFile(path));
         } catch (const Error&) {
             break;
         }
     }
-    return ProfileText();
+    return {};
 }
 
 }  // namespace
 
 bool KeyExists(Root root, const QString& key) {
-    return std::ranges::any_of(Keys(root).SectionNames(), [&](const QString& listed) {
-        return (listed + u'\\').startsWith(key + u'\\', Qt::CaseInsensitive);
-    });
+    const QStringList keys = Ask(root, [](ProfileFile file) { return file.SectionNames(); });
+    return std::ranges::any_of(
+        keys, [&](const QString& listed) { return (listed + u'\\').startsWith(key + u'\\', Qt::CaseInsensitive); });
 }
 
 std::optional<QString> TextValue(Root root, const QString& key, const QString& name) {
-    const ProfileEntries values = ParseProfileEntries(Keys(root).SectionLines(key));
+    const QString lines = Ask(root, [&](ProfileFile file) { return file.SectionLines(key); });
+    const ProfileEntries values = ParseProfileEntries(lines);
     const QString* value = values.Find(name);
     return value ? std::optional(*value) : std::nullopt;
 }

@@ -23,7 +23,13 @@ ProfileEdits SetKey(const QString& section, const QString& key, const std::optio
     return edits;
 }
 
-TEST(ProfileText, AKeyWriteLeavesEveryOtherByte) {
+QByteArray Edited(const QByteArray& before, const ProfileEdits& edits) {
+    const TempFolder folder;
+    ProfileFile(folder.Write("a.cfg", before)).Write(edits);
+    return folder.Read("a.cfg");
+}
+
+TEST(ProfileEditing, AKeyWriteLeavesEveryOtherByte) {
     struct Case {
         const char* name;
         QByteArray before;
@@ -44,21 +50,20 @@ TEST(ProfileText, AKeyWriteLeavesEveryOtherByte) {
         {"Windows-1252 that would pass for UTF-8", "[S]\nk=\xE9\n", "Ã©", "[S]\nk=Ã©\r\n"},
     };
     for (const Case& test : cases) {
-        const ProfileText edited(ProfileText(test.before).Edited(SetKey("S", "k", test.value)));
-        EXPECT_EQ(edited.Bytes(), test.after) << test.name;
-        EXPECT_EQ(Required(ParseProfileEntries(edited.SectionLines(u"S")).Find(u"k")), test.value) << test.name;
+        EXPECT_EQ(Edited(test.before, SetKey("S", "k", test.value)), test.after) << test.name;
     }
 }
 
-TEST(ProfileText, CommentsOutlastARewriteAndADeletion) {
-    const ProfileText text("[S]\n; on a\na=1\n# on b\nb=2\n; on c\nc=3\n; on d\nd=4\n\n; on Z\n[Z]\nz=1\n\n");
+TEST(ProfileEditing, CommentsOutlastARewriteAndADeletion) {
+    const QByteArray text("[S]\n; on a\na=1\n# on b\nb=2\n; on c\nc=3\n; on d\nd=4\n\n; on Z\n[Z]\nz=1\n\n");
     const ProfileEntries entries = ParseProfileEntries(u"c=5\nnew=6\na=1");
     ProfileEdits edits;
     edits.Add("S").Rewrite(entries);
-    EXPECT_EQ(text.Edited(edits), "[S]\n# on b\n; on c\nc=5\r\nnew=6\r\n; on a\na=1\r\n; on d\n\n; on Z\n[Z]\nz=1\n\n");
+    EXPECT_EQ(Edited(text, edits),
+              "[S]\n# on b\n; on c\nc=5\r\nnew=6\r\n; on a\na=1\r\n; on d\n\n; on Z\n[Z]\nz=1\n\n");
 
     edits.Add("S").Delete();
-    EXPECT_EQ(text.Edited(edits), "\n; on Z\n[Z]\nz=1\n\n");
+    EXPECT_EQ(Edited(text, edits), "\n; on Z\n[Z]\nz=1\n\n");
 }
 
 class ProfileFileOnDisk : public testing::Test {
@@ -107,6 +112,23 @@ TEST_F(ProfileFileOnDisk, ANewFileIsPrivateAndAnOldOneKeepsItsPermissionsAndLink
     EXPECT_EQ(Mode(target), 0664);
 }
 
+TEST_F(ProfileFileOnDisk, ALargeFileIsNotCutWithinALineOrACharacter) {
+    const QByteArray longValue = QByteArray("€[").repeated(100'000);
+    QByteArray bytes = "[Long]\nk=" + longValue + '\n';
+    for (int number = 0; number < 20'000; ++number) {
+        bytes += "[é" + QByteArray::number(number) + "]\nk=€\n";
+    }
+    WriteBytes(path, bytes);
+    ProfileFile file(path);
+    file.Write(SetKey("S", "k", "1"));
+    EXPECT_TRUE(ReadBytes(path) == bytes + "[S]\r\nk=1\r\n");
+    EXPECT_EQ(file.SectionNames().size(), 20'002);
+    EXPECT_EQ(file.SectionLines(u"É19999"), "k=€\n");
+
+    WriteBytes(path, "[\xC3\xA9]\nk=" + longValue + "\n;\xE9");
+    EXPECT_THAT(file.SectionNames(), ElementsAre("Ã©"));
+}
+
 TEST_F(ProfileFileOnDisk, AFailedWriteNamesFileAndReasonAndLeavesNoTrace) {
     const auto expectFailure = [&](const char* reason) {
         EXPECT_THAT([&] { Write(path); },
@@ -124,11 +146,12 @@ TEST_F(ProfileFileOnDisk, AFailedWriteNamesFileAndReasonAndLeavesNoTrace) {
     chmod(qPrintable(path), 0600);
     chmod(qPrintable(folder.Path()), 0500);
     expectFailure("Permission denied");
-    EXPECT_EQ(ProfileFile(path).Text().Bytes(), "[Old]\n");
+    EXPECT_EQ(ProfileFile(path).SectionNames(), QStringList{"Old"});
+    EXPECT_EQ(ReadBytes(path), "[Old]\n");
     EXPECT_THAT(Listing(), ElementsAre("a.cfg"));
 
     chmod(qPrintable(folder.Path()), 0);
-    EXPECT_THROW(ProfileFile(path).Text(), Error);
+    EXPECT_THROW(ProfileFile(path).SectionNames(), Error);
     chmod(qPrintable(folder.Path()), 0700);
 }
 
@@ -157,7 +180,7 @@ TEST_F(ProfileFileOnDisk, ProcessesKeepEachOthersSections) {
     EXPECT_EQ(Wait(second), 0);
 
     for (const QString section : {"A", "B", "C"}) {
-        EXPECT_EQ(ProfileFile(path).Text().SectionContent(section).size(), keyCount);
+        EXPECT_EQ(ProfileFile(path).SectionContent(section).size(), keyCount);
     }
 }
 
