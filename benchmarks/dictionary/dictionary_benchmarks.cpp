@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <memory>
 #include <random>
-#include <stdexcept>
 
 #include <hunspell/hunspell.hxx>
 #include <malloc.h>
@@ -12,10 +11,6 @@
 
 namespace corvana::bench {
 namespace {
-
-void Expect(bool condition) {
-    if (!condition) throw std::runtime_error("wrong result");
-}
 
 /// A word list as a text file, as a node file and as a loaded dictionary.
 struct WordList {

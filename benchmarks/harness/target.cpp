@@ -1,10 +1,13 @@
 #include "harness/target.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <ostream>
+#include <iostream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +18,37 @@ namespace corvana::bench {
 namespace {
 
 bool allMet = true;
+
+/// Followed by the name of a measure, this makes the program print one sample of it and end.
+constexpr char SampleOption[] = "--sample";
+
+std::map<QString, Measure>& IsolatedMeasures() {
+    static std::map<QString, Measure> measures;
+    return measures;
+}
+
+/// Takes each sample in a new process, whose heap owes nothing to the samples before it.
+Measure Isolated(const std::string& name, Measure measure) {
+    const QString key = QString::fromStdString(name);
+    IsolatedMeasures().emplace(key, std::move(measure));
+    return [key] {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {SampleOption, key});
+        Expect(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0);
+        return process.readAllStandardOutput().toDouble();
+    };
+}
+
+bool PrintSample(const QString& key) {
+    try {
+        std::cout << IsolatedMeasures().at(key)();
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+}
 
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
@@ -79,6 +113,10 @@ private:
 
 }  // namespace
 
+void Expect(bool condition) {
+    if (!condition) throw std::runtime_error("Wrong result");
+}
+
 double Seconds(const std::function<void()>& step) {
     malloc_trim(0);
     const auto start = std::chrono::steady_clock::now();
@@ -87,7 +125,7 @@ double Seconds(const std::function<void()>& step) {
 }
 
 double PeakMegabytes(const std::function<void()>& step) {
-    // Forget the peaks of earlier steps.
+    // Forget the peak of the set-up.
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     step();
@@ -104,12 +142,19 @@ Measure Limit(double figure) {
 }
 
 Targets::Targets(std::initializer_list<Target> targets) {
-    for (const Target& target : targets) {
+    for (Target target : targets) {
+        if (target.unit == Unit::Megabytes) {
+            target.ours = Isolated("ours: " + target.name, target.ours);
+            target.reference = Isolated("reference: " + target.name, target.reference);
+        }
         benchmark::RegisterBenchmark(target.name.c_str(), Sample, target)->Iterations(target.rounds);
     }
 }
 
 bool RunTargets() {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == SampleOption) return PrintSample(arguments.value(2));
+
     RowReporter reporter;
     return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 && allMet;
 }

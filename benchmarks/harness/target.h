@@ -19,9 +19,13 @@ namespace corvana::bench {
 /// Takes one sample; less is better. It does its own set-up, and throws when the work went wrong.
 using Measure = std::function<double()>;
 
+/// Throws unless the work went right.
+void Expect(bool condition);
+
 /// How long a step takes by the clock on the wall. As in a new process, it gains nothing from memory used before.
 double Seconds(const std::function<void()>& step);
-/// The most memory that the whole process holds during a step.
+/// The most memory that the whole process holds during a step. A target in megabytes takes each of its samples in a
+/// process of its own, so what other targets leave behind does not count.
 double PeakMegabytes(const std::function<void()>& step);
 /// A fixed figure in the place of a measured reference.
 Measure Limit(double figure);

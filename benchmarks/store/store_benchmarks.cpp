@@ -1,5 +1,4 @@
 #include <QSettings>
-#include <stdexcept>
 
 #include "foundation/settings_store.h"
 #include "harness/target.h"
@@ -11,10 +10,6 @@ namespace {
 
 constexpr int SectionCount = 1000;
 constexpr int KeyCount = 100;
-
-void Expect(bool condition) {
-    if (!condition) throw std::runtime_error("Wrong result");
-}
 
 QStringList Numbered(const QString& prefix, int count) {
     QStringList names;
