@@ -44,10 +44,13 @@ bool NamedCollectionBase::Load(bool addMissingDefault) {
     return true;
 }
 
+QStringList NamedCollectionBase::StoredNames(const QString& fallback) const {
+    return TrimmedNames(TextFamily::Read({Store(), SectionName(), kind_.namesKey}, fallback).split(';'));
+}
+
 void NamedCollectionBase::ListStoredNames(const QString& fallback) {
     Clear();
-    const QString stored = TextFamily::Read({Store(), SectionName(), kind_.namesKey}, fallback);
-    for (const QString& name : TrimmedNames(stored.split(';'))) {
+    for (const QString& name : StoredNames(fallback)) {
         if (!Contains(name)) List(name);
     }
 }
@@ -106,6 +109,12 @@ bool NamedCollectionBase::AcceptsNewName(const QString& name) const {
 
 bool NamedCollectionBase::AddCopy(const QString& name, NamedSettings& source) {
     return source.CopyTo(ItemOf(List(name)));
+}
+
+bool NamedCollectionBase::TakeCopy(const QString& name, NamedSettings& source) {
+    if (kind_.overwritesInPlace && Contains(name)) return source.CopyTo(*Find(name));
+    Remove(name, true);
+    return AddCopy(name, source);
 }
 
 void NamedCollectionBase::RestoreNames(const QStringList& before, const QStringList& touched) {
@@ -248,8 +257,7 @@ bool NamedCollectionBase::CopyItems(NamedCollectionBase& target, const QStringLi
             if (overwrite || !target.Contains(name)) {
                 if (!target.Contains(name) && !target.AcceptsNewName(name)) return false;
                 touched << name;
-                target.Remove(name, true);
-                if (!target.AddCopy(name, *Find(name))) return false;
+                if (!target.TakeCopy(name, *Find(name))) return false;
             }
             Raise(copied_, name);
             Raise(target.transfered_, name);

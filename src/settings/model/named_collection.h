@@ -23,6 +23,7 @@ struct NamedListKind {
     const char* loadingLine = "";
     const char* savingLine = "";
     const char* savingItemsLine = "";
+    bool overwritesInPlace = false;  ///< Otherwise a copy purges the item of its name and goes to the end.
 };
 
 /// Named items in the order of their adding, found by name in any letter case and listed in one key of the store.
@@ -69,7 +70,9 @@ protected:
     NamedSettings* Find(const QString& name) const;
     NamedSettings& ItemAt(qint32 position) const;
 
-    /// Replaces the list by the names of the store, or of `fallback` if it has no such key.
+    /// The names that the store lists, or those of `fallback` if it has no such key.
+    QStringList StoredNames(const QString& fallback = {}) const;
+    /// Replaces the list by these.
     void ListStoredNames(const QString& fallback = {});
     /// Keeps just the named items, in that order. An unknown or repeated name, or none, changes nothing.
     bool Reorder(const QStringList& orderedNames);
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<Entry> Unlist(const QString& name);
     NamedSettings& ItemOf(Entry& entry) const;
     bool AddCopy(const QString& name, NamedSettings& source);
+    bool TakeCopy(const QString& name, NamedSettings& source);
     void RestoreNames(const QStringList& before, const QStringList& touched);
 
     NamedListKind kind_;

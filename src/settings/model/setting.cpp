@@ -82,7 +82,8 @@ auto Setting<F, T>::Default() const -> Stored {
 
     if constexpr (std::is_same_v<F, LongFamily>) {
         if (Opts().defaultIsText) {
-            return NumberText::ToLong(TextFamily::Read(DefaultsKey(), QString::number(builtIn), Opts().createsDefault));
+            const QString text = TextFamily::Read(DefaultsKey(), QString::number(builtIn), Opts().createsDefault);
+            return Opts().forgivesDefault && !NumberText::IsNumber(text) ? builtIn : NumberText::ToLong(text);
         }
     }
     return F::Read(DefaultsKey(), builtIn, Opts().createsDefault);

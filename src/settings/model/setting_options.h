@@ -47,6 +47,8 @@ struct SettingOptions {
     bool createsDefault = true;
     /// For a Long: the defaults section holds it as a text. A fraction there is rounded; no number is an error.
     bool defaultIsText = false;
+    /// With `defaultIsText`: a text that is no number gives the declared default in place of the error.
+    bool forgivesDefault = false;
     /// Slot 0 and the defaults key carry no number.
     bool bareFirstSlot = false;
     /// Asked at each access, in place of the owner's section.
