@@ -3,7 +3,6 @@
 #include <random>
 
 #include <hunspell/hunspell.hxx>
-#include <malloc.h>
 
 #include "dictionary/spelling_dict.h"
 #include "harness/target.h"
@@ -142,27 +141,21 @@ double SuggestWithHunspell() {
     return MedianSuggestion(Misspellings().theirs, [&](const std::string& word) { hunspell->suggest(word); });
 }
 
-/// A small run would otherwise recycle the allocator's spare pages, while a large one waits for the kernel's.
-double SecondsOnFreshMemory(const std::function<void()>& step) {
-    malloc_trim(0);
-    return Seconds(step);
-}
-
 double Import(const WordList& list) {
     SpellingDict_Class dictionary;
     dictionary.StartNew();
-    return SecondsOnFreshMemory([&] { dictionary.LoadFromTextFile(list.textFile); });
+    return Seconds([&] { dictionary.LoadFromTextFile(list.textFile); });
 }
 
 double Save(const WordList& list) {
     SpellingDict_Class dictionary;
     dictionary.StartNew();
     dictionary.LoadFromTextFile(list.textFile);
-    return SecondsOnFreshMemory([&] { Expect(dictionary.Save(list.nodeFile)); });
+    return Seconds([&] { Expect(dictionary.Save(list.nodeFile)); });
 }
 
 const Targets targets{
-    {"load, against Hunspell", Load, LoadWithHunspell, FasterBy(5)},
+    {"load, against Hunspell", Load, LoadWithHunspell, FasterBy(5), Unit::Seconds, 21},
     {"look-up, against Hunspell", LookUp, LookUpWithHunspell, FasterBy(2)},
     {"median suggestion for one wrong letter, against Hunspell", Suggest, SuggestWithHunspell, FasterBy(20),
      Unit::Seconds, 5},
