@@ -250,6 +250,10 @@ NumberedSettings* NumberedCollectionBase::Find(const QString& key) const {
     return key == QString::number(index) ? Find(index) : nullptr;
 }
 
+NumberedSettings* NumberedCollectionBase::FindEvenIfSetAside(qint32 index) const {
+    return setAside_.contains(index) ? setAside_.at(index).get() : Find(index);
+}
+
 NumberedSettings& NumberedCollectionBase::ItemAt(qint32 position) const {
     if (position < 0 || position >= Count()) throw Errors::SubscriptOutOfRange(kind_.className);
     return *order_[position];

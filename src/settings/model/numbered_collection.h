@@ -77,8 +77,11 @@ protected:
     std::unique_ptr<NumberedSettings> NewItem(qint32 index);
     /// An index that is in use is an error. With `inOrder` the item goes before the one of the next index.
     NumberedSettings& Add(std::unique_ptr<NumberedSettings> item, bool inOrder = false);
+    /// Null when there is none; an item that is set aside is taken too.
+    std::unique_ptr<NumberedSettings> TakeOut(qint32 index);
     NumberedSettings* Find(qint32 index) const;
     NumberedSettings* Find(const QString& key) const;
+    NumberedSettings* FindEvenIfSetAside(qint32 index) const;
     NumberedSettings& ItemAt(qint32 position) const;
     /// By index, with those that are set aside.
     std::vector<NumberedSettings*> EveryItem() const;
@@ -95,7 +98,6 @@ private:
 
     void Clear();
     void RequirePlausible(qint32 count);
-    std::unique_ptr<NumberedSettings> TakeOut(qint32 index);
     void SaveCount();
 
     NumberedListKind kind_;

@@ -44,14 +44,14 @@ void Plugins_Code::SetPluginPropertyValue(const QString& name, const QString& de
     values[position] = kept;
 }
 
-QString PluginValues::PluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted,
-                                          bool path) const {
+QString PluginPropertyLists::PluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted,
+                                                 bool path) const {
     return Plugins_Code::GetPluginPropertyValue(name, defaultValue, encrypted, path, PluginPropertyNames.Held(),
                                                 PluginPropertyValues.Held());
 }
 
-void PluginValues::SetPluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted, bool path,
-                                          const QString& value) {
+void PluginPropertyLists::SetPluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted,
+                                                 bool path, const QString& value) {
     QStringList names = PluginPropertyNames.Held();
     QStringList values = PluginPropertyValues.Held();
     Plugins_Code::SetPluginPropertyValue(name, defaultValue, encrypted, path, names, values, value);

@@ -16,18 +16,23 @@ void SetPluginPropertyValue(const QString& name, const QString& defaultValue, bo
 
 }  // namespace Plugins_Code
 
-/// The topic of every class in which plug-ins keep values: the user settings, jobs, uploads and templates.
-class PluginValues : public virtual SettingsObject {
+/// The topic of every class that keeps the values of plug-in properties.
+class PluginPropertyLists : public virtual SettingsObject {
 public:
     ArraySetting PluginPropertyNames{this, "PluginPropertyNames"};
     ArraySetting PluginPropertyValues{this, "PluginPropertyValues"};
-    ArraySetting PluginSystemPropertyNames{this, "PluginSystemPropertyNames"};
-    ArraySetting PluginSystemPropertyValues{this, "PluginSystemPropertyValues"};
 
     /// These change memory alone.
     QString PluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted, bool path) const;
     void SetPluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted, bool path,
                                 const QString& value);
+};
+
+/// The same for a class in which plug-ins also keep values themselves: the user settings, jobs, uploads and templates.
+class PluginValues : public PluginPropertyLists {
+public:
+    ArraySetting PluginSystemPropertyNames{this, "PluginSystemPropertyNames"};
+    ArraySetting PluginSystemPropertyValues{this, "PluginSystemPropertyValues"};
 
     /// Setting one of these writes both lists to the file at once, and leaves both switches off.
     QString PluginSystemPropertyValue(const QString& name, const QString& defaultValue, bool encrypted,
