@@ -1,0 +1,111 @@
+#include "settings/templates/ztr_fields_collection.h"
+
+#include <algorithm>
+
+#include "foundation/attempt.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_ops.h"
+#include "settings/model/one_write.h"
+
+namespace corvana {
+namespace {
+
+constexpr NumberedListKind FieldList{
+    .className = "ZTR_Fields_Collection",
+    .countKey = "ZTR_IndexCount",
+    .savingLine = "Saving ZTR Indexes settings",
+    .savingItemsLine = "Saving ZTR Indexes",
+    .logLevel = LogLevel::Detail,
+};
+
+}  // namespace
+
+ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* parent) : NumberedCollection(parent, FieldList) {}
+
+qint32 ZTR_Fields_Collection::StoredCount() {
+    return Store().SettingExists(SectionName(), FieldList.countKey) ? NumberedCollection::StoredCount() : LegacyCount();
+}
+
+// Older files have no count, and may end in slots without a name that were never used.
+qint32 ZTR_Fields_Collection::LegacyCount() const {
+    qint32 count = 0;
+    for (qint32 index = 0;; ++index) {
+        const StoredKey name{Store(), SectionName(), FieldIdentity::NameKey + QString::number(index)};
+        if (!name.Exists()) return count;
+        if (!TextFamily::Read(name).remove('"').isEmpty()) count = index + 1;
+    }
+}
+
+bool ZTR_Fields_Collection::AddNew(qint32 index, qint32 copyFromIndex) {
+    if (FindField(index)) return false;
+
+    const bool added = AttemptQuietly([&] {
+        ZTR_Field_Class& source = Required(item_index(copyFromIndex));
+        return source.EnsureLoaded() && AllOrNothing(*this, [&] { return source.CopyTo(Add(NewItem(index), true)); });
+    });
+    if (!added) TakeOut(index);
+    return added;
+}
+
+void ZTR_Fields_Collection::RemoveAll(bool purge) {
+    if (!purge) return NumberedCollection::RemoveAll(false);
+
+    const auto purgeAll = [&] {
+        NumberedCollection::RemoveAll(true);
+        Store().DeleteSection(ZoneSectionName(SectionName(), 0));
+        for (qint32 block = 1; Store().INIFile().ListsSection(ZoneSectionName(SectionName(), block)); ++block) {
+            Store().DeleteSection(ZoneSectionName(SectionName(), block));
+        }
+        return true;
+    };
+    Attempt(FieldList.className, "RemoveAll", [&] { return InOneWrite(*this, purgeAll); });
+}
+
+void ZTR_Fields_Collection::SaveConfigSections() {
+    InOneWrite(*this, [&] {
+        FastINI_Class& ini = Store().INIFile();
+        for (qint32 block = 0; block <= Extent() / FieldIdentity::FieldsPerSection; ++block) {
+            const QString section = ZoneSectionName(SectionName(), block);
+            if (ini.ListsSection(section)) ini.SaveSection(section);
+        }
+        return true;
+    });
+}
+
+QStringList ZTR_Fields_Collection::names() const {
+    QStringList all(Extent());
+    for (qint32 index = 0; index < all.size(); ++index) {
+        if (const ZTR_Field_Class* field = FindField(index)) all[index] = field->Name();
+    }
+    return all;
+}
+
+QStringList ZTR_Fields_Collection::NonCustomNames(qint32 currentIndex, bool prependIndex) const {
+    QStringList entries;
+    for (const ZTR_Field_Class& field : *this) {
+        if (field.index() == currentIndex || field.UsesOtherIndexValue()) continue;
+        entries << (prependIndex ? QString::number(field.index() + 1) + ". " + field.Name() : field.Name());
+    }
+    return entries;
+}
+
+bool ZTR_Fields_Collection::HasInvalidFieldName() const {
+    return std::ranges::any_of(*this,
+                               [](const ZTR_Field_Class& field) { return TextOps::Trim(field.Name()).isEmpty(); });
+}
+
+void ZTR_Fields_Collection::ClearValues() {
+    for (ZTR_Field_Class& field : *this) {
+        field.ClearValue();
+    }
+}
+
+ZTR_Field_Class* ZTR_Fields_Collection::FindField(qint32 index) const {
+    return dynamic_cast<ZTR_Field_Class*>(FindEvenIfSetAside(index));
+}
+
+ZTR_Field_Class& ZTR_Fields_Collection::Field(qint32 index) const {
+    return Required(FindField(index));
+}
+
+}  // namespace corvana
