@@ -5,6 +5,7 @@
 #include "foundation/debug_code.h"
 #include "foundation/setting_text.h"
 #include "platform/profile_file.h"
+#include "platform/profile_syntax.h"
 
 namespace corvana {
 namespace {
@@ -62,7 +63,7 @@ QString FastINI_Class::GetSection(const QString& sectionName) {
 }
 
 ProfileEntries FastINI_Class::Section(const QString& sectionName) {
-    return ParseProfileEntries(file_->SectionLines(sectionName));
+    return ProfileEntries(file_->SectionLines(sectionName));
 }
 
 std::optional<QString> FastINI_Class::FindSetting(QStringView sectionName, QStringView keyName) {

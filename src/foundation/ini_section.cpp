@@ -4,6 +4,7 @@
 
 #include "foundation/ini_errors.h"
 #include "platform/profile_file.h"
+#include "platform/profile_syntax.h"
 
 namespace corvana {
 namespace {
@@ -26,13 +27,12 @@ void INISection_Class::SetFilePath(const QString& path) {
 }
 
 std::optional<QString> INISection_Class::FindSetting(QStringView keyName) {
-    const QString* value = LoadedEntries().Find(keyName);
-    return value ? std::optional(*value) : std::nullopt;
+    return LoadedEntries().Find(keyName);
 }
 
 QString INISection_Class::StringSetting(const QString& settingName, const QString& defaultValue,
                                         bool createNonExisting) {
-    if (const QString* value = LoadedEntries().Find(settingName)) return *value;
+    if (auto value = FindSetting(settingName)) return *std::move(value);
     if (createNonExisting && IsStorable(settingName, defaultValue)) SaveStringSetting(settingName, defaultValue);
     return defaultValue;
 }
@@ -50,8 +50,9 @@ void INISection_Class::RemoveSetting(QStringView keyName) {
 
 bool INISection_Class::Load(const QString& sectionName, const QString& sectionString) {
     name_ = sectionName;
-    for (const auto& [key, value] : ParseProfileEntries(QString(sectionString).replace(QChar::Null, u'\n'))) {
-        if (IsStorable(key, value)) entries_.Add(key, value);
+    const ProfileEntries added(QString(sectionString).replace(QChar::Null, u'\n'));
+    for (const auto& [key, value] : added.Entries()) {
+        if (IsStorable(key, value) && !entries_.Contains(key)) entries_.Put(key.toString(), value.toString());
     }
     loaded_ = true;
     return true;
@@ -59,8 +60,8 @@ bool INISection_Class::Load(const QString& sectionName, const QString& sectionSt
 
 QString INISection_Class::SectionString() const {
     QString text;
-    for (const auto& [key, value] : entries_) {
-        text += key + '=' + value + QChar::Null;
+    for (const auto& [key, value] : entries_.Entries()) {
+        text.append(key).append(u'=').append(value).append(QChar::Null);
     }
     return text + QChar::Null;
 }
@@ -71,7 +72,7 @@ QString INISection_Class::GetSection(const QString& sectionName) const {
 
 ProfileEntries& INISection_Class::LoadedEntries() {
     if (!loaded_) {
-        entries_ = ParseProfileEntries(Required(file_).SectionLines(name_));
+        entries_ = ProfileEntries(Required(file_).SectionLines(name_));
         loaded_ = true;
     }
     return entries_;

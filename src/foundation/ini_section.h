@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/profile_syntax.h"
+#include "platform/profile_entries.h"
 
 namespace corvana {
 

@@ -47,18 +47,6 @@ public:
         return entry->value;
     }
 
-    /// Makes this the last entry, under this spelling, in place of any earlier one of the name.
-    void Put(QString name, Value value) {
-        const auto found = index_.constFind({name});
-        if (found != index_.cend() && found.value()->name == name) {
-            found.value()->value = std::move(value);
-            entries_.splice(entries_.end(), entries_, found.value());
-            return;
-        }
-        if (found != index_.cend()) Remove(name);
-        Add(std::move(name), std::move(value));
-    }
-
     void Remove(QStringView name) {
         const auto found = index_.constFind({name});
         if (found == index_.cend()) return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/profile_syntax.h"
+
 namespace corvana {
 namespace {
 
@@ -28,13 +30,13 @@ QString WithEntries(QStringView lines, const ProfileEntries& entries) {
         const ProfileLine line = ProfileLine::TakeFrom(lines);
         if (line.IsNote()) {
             notes += line.Whole();
-        } else if (!notes.isEmpty() && line.IsEntry() && entries.Find(line.Key())) {
+        } else if (!notes.isEmpty() && line.IsEntry() && entries.Contains(line.Key())) {
             notesAbove.Add(line.Key().toString()) += std::exchange(notes, {});
         }
     }
 
     QString result;
-    for (const auto& [key, value] : entries) {
+    for (const auto& [key, value] : entries.Entries()) {
         if (const QString* above = notesAbove.Find(key)) result += *above;
         AppendEntry(result, key, value);
     }
@@ -66,7 +68,7 @@ QString WithKeys(QStringView lines, const NameTable<std::optional<QString>>& key
 }  // namespace
 
 void SectionEdit::SetKey(const QString& key, std::optional<QString> value) {
-    keys_.Put(key, std::move(value));
+    keys_.Add(key) = std::move(value);
 }
 
 void SectionEdit::Rewrite(const ProfileEntries& entries) {

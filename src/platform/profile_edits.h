@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "platform/profile_syntax.h"
+#include "platform/name_table.h"
+#include "platform/profile_entries.h"
 
 namespace corvana {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/profile_syntax.h"
+
 namespace corvana {
 namespace {
 

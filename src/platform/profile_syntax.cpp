@@ -34,15 +34,6 @@ bool ProfileLine::IsNote() const {
     return text.isEmpty() || text.front() == ';' || (text.front() == '#' && equals_ < 0);
 }
 
-ProfileEntries ParseProfileEntries(QStringView lines) {
-    ProfileEntries entries;
-    while (!lines.isEmpty()) {
-        const ProfileLine line = ProfileLine::TakeFrom(lines);
-        if (line.IsEntry()) entries.Add(line.Key().toString(), line.Value().toString());
-    }
-    return entries;
-}
-
 bool IsStorableSectionName(QStringView name) {
     return IsStorableValue(name) && !name.contains(u']');
 }

@@ -4,11 +4,7 @@
 
 #include <QString>
 
-#include "platform/name_table.h"
-
 namespace corvana {
-
-using ProfileEntries = NameTable<QString>;
 
 inline constexpr QStringView ProfileLineEnd = u"\r\n";
 
@@ -25,7 +21,6 @@ public:
     bool IsNote() const;
     bool IsEntry() const { return equals_ >= 0 && !IsNote(); }
     QStringView Key() const { return content_.first(equals_); }
-    QStringView Value() const { return content_.sliced(equals_ + 1); }
 
 private:
     explicit ProfileLine(QStringView whole);
@@ -34,9 +29,6 @@ private:
     QStringView content_;
     qsizetype equals_;
 };
-
-/// The entries among the lines of a section. Of a key that occurs twice, the first counts.
-ProfileEntries ParseProfileEntries(QStringView lines);
 
 /// Whether a text can take that place in a file without being read as something else.
 bool IsStorableSectionName(QStringView name);

@@ -37,10 +37,7 @@ bool KeyExists(Root root, const QString& key) {
 }
 
 std::optional<QString> TextValue(Root root, const QString& key, const QString& name) {
-    const QString lines = Ask(root, [&](ProfileFile file) { return file.SectionLines(key); });
-    const ProfileEntries values = ParseProfileEntries(lines);
-    const QString* value = values.Find(name);
-    return value ? std::optional(*value) : std::nullopt;
+    return Ask(root, [&](ProfileFile file) { return ProfileEntries(file.SectionLines(key)).Find(name); });
 }
 
 std::optional<QString> ApplicationSetting(const QString& application, const QString& section, const QString& name) {

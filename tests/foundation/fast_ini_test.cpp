@@ -37,7 +37,7 @@ TEST_F(FastIni, ReadsLinesAsTheyStand) {
 
     EXPECT_THAT(log.Texts(), ElementsAre("Starting load " + path, "Finishing load " + path));
     EXPECT_THAT(ini.SectionNames(), ElementsAre("Job"));
-    EXPECT_THAT(ini.Section("job").Names(), ElementsAre("a", " pad ", "[open", "Ärger"));
+    EXPECT_THAT(ini.Section("job").Keys(), ElementsAre("a", " pad ", "[open", "Ärger"));
     EXPECT_EQ(ini.GetSection("job"), WithNuls("a=b=c| pad = \"x\" |stray|[open=2|Ärger=[3]"));
     EXPECT_EQ(ini.GetSetting("JOB", "A", "?"), "b=c");
     EXPECT_EQ(ini.GetSetting("Job", " pad ", "?"), " \"x\" ");
@@ -65,7 +65,7 @@ TEST_F(FastIni, TypedForms) {
 
 TEST_F(FastIni, ASectionIsReadOnFirstUseAndNeverAgain) {
     Open("[A]\nk=1\n[B]\nk=1\n");
-    EXPECT_TRUE(ini.INISection(u"A")->SettingsCollection().IsEmpty());
+    EXPECT_THAT(ini.INISection(u"A")->SettingsCollection().Keys(), IsEmpty());
     EXPECT_EQ(ini.GetSetting("A", "k", ""), "1");
 
     WriteBytes(path, "[A]\nk=22\n[B]\nk=22\n");

@@ -6,6 +6,7 @@
 
 #include "foundation/fast_ini.h"
 #include "platform/code_page.h"
+#include "platform/profile_syntax.h"
 #include "support/test_files.h"
 
 namespace corvana::test {
@@ -26,9 +27,10 @@ Contents ReadAll(const QString& path) {
 void RequireAllIn(const Contents& contents, const Contents& other) {
     for (const auto& [name, entries] : contents) {
         const ProfileEntries* otherEntries = other.Find(name);
-        for (const auto& [key, value] : entries) {
-            const QString* otherValue = otherEntries ? otherEntries->Find(key) : nullptr;
-            if (!otherValue || *otherValue != value) qFatal("[%s] %s differs", qPrintable(name), qPrintable(key));
+        for (const QString& key : entries.Keys()) {
+            if (!otherEntries || otherEntries->Find(key) != entries.Find(key)) {
+                qFatal("[%s] %s differs", qPrintable(name), qPrintable(key));
+            }
         }
     }
 }

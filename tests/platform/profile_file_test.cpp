@@ -56,7 +56,7 @@ TEST(ProfileEditing, AKeyWriteLeavesEveryOtherByte) {
 
 TEST(ProfileEditing, CommentsOutlastARewriteAndADeletion) {
     const QByteArray text("[S]\n; on a\na=1\n# on b\nb=2\n; on c\nc=3\n; on d\nd=4\n\n; on Z\n[Z]\nz=1\n\n");
-    const ProfileEntries entries = ParseProfileEntries(u"c=5\nnew=6\na=1");
+    const ProfileEntries entries("c=5\nnew=6\na=1");
     ProfileEdits edits;
     edits.Add("S").Rewrite(entries);
     EXPECT_EQ(Edited(text, edits),
