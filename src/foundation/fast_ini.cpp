@@ -25,7 +25,7 @@ void FastINI_Class::SetFilePath(const QString& path) {
     ForgetPending();
     sections_ = {};
     loadFailure_.reset();
-    if (!IsMissingFile(FilePath()) && !Load()) throw *loadFailure_;
+    if (!IsMissingFile(FilePath()) && !Load()) throw Error(*loadFailure_);
 }
 
 bool FastINI_Class::Load() {
@@ -53,7 +53,7 @@ bool FastINI_Class::ListsSection(const QString& sectionName) {
 }
 
 INISection_Class* FastINI_Class::INISection(QStringView sectionName) {
-    if (loadFailure_) throw *loadFailure_;
+    if (loadFailure_) throw Error(*loadFailure_);
     const auto* section = sections_.Find(sectionName);
     return section ? section->get() : nullptr;
 }
@@ -201,7 +201,7 @@ void FastINI_Class::FlushSections() {
     if (Flush()) return;
     const Error error = Errors::SectionWriteFailed();
     Debug_Code::ReportError(ObjectName, error.Source(), error.Description());
-    throw error;
+    throw Errors::SectionWriteFailed();
 }
 
 void FastINI_Class::ForgetPending() {
