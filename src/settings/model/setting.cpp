@@ -148,7 +148,7 @@ template <typename F, typename T>
 void Setting<F, T>::CopyFrom(const Member& source) {
     const auto& from = static_cast<const Setting&>(source);
     Hold(from.value_);
-    unread_ = from.unread_;
+    unread_ = from.unread_ ? std::make_unique<UnreadText>(*from.unread_) : nullptr;
     Write();
 }
 
@@ -188,7 +188,7 @@ void Setting<F, T>::Read() const {
 template <typename F, typename T>
 void Setting<F, T>::KeepUnreadText() const {
     const StoredKey own = OwnKey();
-    unread_ = std::make_shared<UnreadText>(own.store.FindSetting(own.section, own.key));
+    unread_ = std::make_unique<UnreadText>(own.store.FindSetting(own.section, own.key));
 }
 
 template <typename F, typename T>

@@ -75,7 +75,7 @@ private:
     SettingsObject& owner_;
     const char* key_;
     std::unique_ptr<const Options> options_;
-    mutable std::shared_ptr<const UnreadText> unread_;
+    mutable std::unique_ptr<const UnreadText> unread_;
     mutable T value_{};
     Literal builtIn_;
     qint16 slot_ = -1;

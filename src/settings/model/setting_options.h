@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "settings/model/families.h"
+#include "settings/model/hook.h"
 
 namespace corvana {
 
@@ -24,8 +25,8 @@ enum Rule {
 /// Turns a value into the form in which it is stored and compared with its default, and back.
 template <typename T, typename Stored = QString>
 struct Codec {
-    std::function<Stored(const T&)> encode{};
-    std::function<T(const Stored&)> decode{};
+    Hook<Stored(const T&)> encode{};
+    Hook<T(const Stored&)> decode{};
 };
 
 /// The keys of one object, as a take-over sees them: in its section, and with its index after them.
@@ -52,31 +53,31 @@ struct SettingOptions {
     /// Slot 0 and the defaults key carry no number.
     bool bareFirstSlot = false;
     /// Asked at each access, in place of the owner's section.
-    std::function<QString()> section{};
+    Hook<QString()> section{};
     /// Asked at each access, in place of the declared literal.
-    std::function<Stored()> computedDefault{};
+    Hook<Stored()> computedDefault{};
     Codec<T, Stored> codec{};
 
     /// Keys that this setting has replaced. They go when it is written, not before, so nothing is lost in between.
     QStringList olderKeys{};
     /// The same for keys that are left alone for as long as the setting's own key is there to overrule them.
-    std::function<QStringList(const OwnKeys&)> overruledKeys{};
+    Hook<QStringList(const OwnKeys&)> overruledKeys{};
     /// Asked when the setting's own key is missing; a value from it goes before the default.
-    std::function<std::optional<T>(const OwnKeys&)> takeOver{};
+    Hook<std::optional<T>(const OwnKeys&)> takeOver{};
 
     /// Changes a value that came from the store.
-    std::function<T(const T&)> afterRead{};
+    Hook<T(const T&)> afterRead{};
     /// Changes any value before it is held, whether read or assigned.
-    std::function<T(const T&)> onSet{};
+    Hook<T(const T&)> onSet{};
     /// Runs once a value is held, whether read or assigned.
-    std::function<void()> afterSet{};
+    Hook<void()> afterSet{};
 
     /// Replace the rule for what no option above covers; they may call ReadByRule and WriteByRule.
-    std::function<T()> read{};
-    std::function<void(const T&)> write{};
+    Hook<T()> read{};
+    Hook<void(const T&)> write{};
 
     /// Asked of the source at each load, save and copy.
-    std::function<bool()> copyIf{};
+    Hook<bool()> copyIf{};
 };
 
 /// For `copyIf`: stored, but left alone by the copier.
