@@ -1,8 +1,9 @@
 #include "platform/environment.h"
 
 #include <QDir>
-#include <QProcessEnvironment>
 #include <array>
+
+#include <unistd.h>
 
 #include "platform/special_folders.h"
 
@@ -25,6 +26,18 @@ bool IsValidName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'=') && !name.contains(QChar::Null);
 }
 
+/// Searches in place: every path that names a stand-in comes by here, and a copy of the environment is dear.
+std::optional<QString> VariableInAnyCase(const QString& name) {
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const QByteArrayView line(*entry);
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && name.compare(QString::fromLocal8Bit(line.first(equals)), Qt::CaseInsensitive) == 0) {
+            return QString::fromLocal8Bit(line.sliced(equals + 1));
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsWithin(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder + u'/') || path.startsWith(folder + u'\\');
 }
@@ -36,10 +49,7 @@ std::optional<QString> Variable(const QString& name) {
     if (const QByteArray exact = name.toLocal8Bit(); qEnvironmentVariableIsSet(exact.constData())) {
         return qEnvironmentVariable(exact.constData());
     }
-    const auto environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& candidate : environment.keys()) {
-        if (name.compare(candidate, Qt::CaseInsensitive) == 0) return environment.value(candidate);
-    }
+    if (auto value = VariableInAnyCase(name)) return value;
     for (const FolderVariable& variable : FolderVariables) {
         if (name.compare(variable.name, Qt::CaseInsensitive) == 0) return variable.standIn();
     }
