@@ -73,30 +73,25 @@ BoolSetting::Options JobOutput::OverSentenceCaseKey() {
     const auto fallback = [this] {
         return BoolFamily::Read(ForceTitleCaseFilename.Neighbours()["ForceSentenceCaseForFilename"]);
     };
-    return {
-        .read = [this, fallback] { return BoolFamily::Read(ForceTitleCaseFilename.OwnKey(), fallback()); },
-        .write =
-            [this, fallback](bool value) {
-                if (value == ForceTitleCaseFilename.Default() && value == fallback()) {
-                    ForceTitleCaseFilename.OwnKey().Remove();
-                } else {
-                    BoolFamily::Save(ForceTitleCaseFilename.OwnKey(), value);
-                }
-            },
+    const auto read = [this, fallback] { return BoolFamily::Read(ForceTitleCaseFilename.OwnKey(), fallback()); };
+    const auto write = [this, fallback](bool value) {
+        const StoredKey own = ForceTitleCaseFilename.OwnKey();
+        if (value == ForceTitleCaseFilename.Default() && value == fallback()) {
+            own.Remove();
+        } else {
+            BoolFamily::Save(own, value);
+        }
     };
+    return {.read = read, .write = write};
 }
 
 LongSetting::Options JobOutput::TakenOverFromEngineSwitches() {
     // A job keeps the last of the switches. Without the first it is never asked.
     static const QStringList dropped = OlderEngineSwitches::Keys().first(4);
-    return {
-        .olderKeys = dropped,
-        .takeOver =
-            [](const OwnKeys& keys) {
-                return OlderEngineSwitches::AreIn(keys) ? std::optional(OlderEngineSwitches::Engine(keys))
-                                                        : std::nullopt;
-            },
+    const auto fromSwitches = [](const OwnKeys& keys) {
+        return OlderEngineSwitches::AreIn(keys) ? std::optional(OlderEngineSwitches::Engine(keys)) : std::nullopt;
     };
+    return {.olderKeys = dropped, .takeOver = fromSwitches};
 }
 
 }  // namespace corvana

@@ -52,7 +52,7 @@ public:
     BoolSetting EmailReturnReceipt{this, "EmailReturnReceipt", false};
 
     BoolSetting OCREachDocument{this, "OCREachDocument", false};
-    LongSetting OCREngine{this, "OCR_Engine", 1, TakenOverFromEngineSwitches()};
+    LongSetting OCREngine{this, "OCR_Engine", 1, TakenOverFromEngineSwitches()};  // older files spell this key so
 
     /// The integration type by its display name. A text that is not known passes unchanged, either way.
     QString IntegrationTypeFull() const;

@@ -1,5 +1,7 @@
 #include "settings/jobs/job_settings.h"
 
+#include <QStringBuilder>
+
 #include "settings/model/settings_context.h"
 
 namespace corvana {
@@ -23,7 +25,7 @@ const SettingsKind& JobSettings_Class::Kind() const {
 }
 
 QString JobSettings_Class::SectionName() const {
-    return QStringLiteral("Settings_") + Name();
+    return u"Settings_" % Name();
 }
 
 void JobSettings_Class::SetCurrentFolders(JobSettings_Class& source) {
