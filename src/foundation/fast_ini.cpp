@@ -228,7 +228,13 @@ FastINI_Class::Batch::Batch(FastINI_Class& ini) : ini_(&ini) {
 }
 
 FastINI_Class::Batch::~Batch() {
-    if (ini_ && --ini_->openBatches_ == 0) ini_->AbandonPending();
+    if (!ini_ || --ini_->openBatches_ > 0) return;
+
+    // Left in the cache, what was called off would reach the file with the next save.
+    for (const QString& name : ini_->pending_.Names()) {
+        if (const auto* section = ini_->sections_.Find(name)) (*section)->Unload();
+    }
+    ini_->AbandonPending();
 }
 
 void FastINI_Class::Batch::Commit() {

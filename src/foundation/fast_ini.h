@@ -107,7 +107,7 @@ private:
 };
 
 /// Gathers every write to the file into one atomic replacement. Batches nest, and only the outermost decides: when it
-/// ends without Commit, nothing is written and the deleted sections are back; saved values stay in the cache.
+/// ends without Commit, nothing is written, and the sections that it would have written or deleted are read anew.
 ///
 /// A saved section is written as it stands at the commit, so saving it many times costs no more than saving it once.
 class FastINI_Class::Batch {

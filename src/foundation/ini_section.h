@@ -10,7 +10,7 @@ namespace corvana {
 
 class ProfileFile;
 
-/// One cached section of an INI file. Its keys are read on first use, and never again; a file that cannot be read
+/// One cached section of an INI file. Its keys are read on first use, and then kept; a file that cannot be read
 /// then is an error. Keys ignore case.
 class INISection_Class {
 public:
@@ -21,7 +21,7 @@ public:
     const QString& FilePath() const;
     void SetFilePath(const QString& path);
 
-    /// Set by every save and removal, and never reset.
+    /// Set by every save and removal, and reset only by Unload.
     bool HasChanged() const { return changed_; }
 
     std::optional<QString> FindSetting(QStringView keyName);
@@ -36,6 +36,8 @@ public:
 
     /// Adds the entries among lines that are separated by NUL. The first occurrence of a key wins.
     bool Load(const QString& sectionName, const QString& sectionString);
+    /// Drops the entries, changed or not; the next use reads the file again.
+    void Unload();
     /// The entries as lines separated by NUL, followed by two empty ones.
     QString SectionString() const;
     /// The lines that a section has in the file now, without comments, separated by NUL.

@@ -241,6 +241,7 @@ TEST_F(FastIni, ABatchThatIsAbandonedOrFailsWritesNothing) {
         ini.SaveSetting("A", "k", "2");
         ini.DeleteSection("B");
     }
+    EXPECT_EQ(ini.GetSetting("A", "k", ""), "1");
     EXPECT_TRUE(ini.SectionExists("B"));
     {
         FastINI_Class::Batch batch(ini);
