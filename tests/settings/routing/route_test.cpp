@@ -171,6 +171,19 @@ TEST(Routes, ACopyThatOverwritesLeavesNoRuleOfTheOldRoute) {
     EXPECT_FALSE(target.file.HasSection("Routing_A_Old"));
 }
 
+TEST(Routes, ACopyThatFailsHalfWayLeavesNothingForTheNextSave) {
+    StoredRoutes source("[Routing]\nRoutingNames=\"_Default;A_UNMATCHED\"\n[Routing__Default]\nPollingInterval=1\n");
+    StoredRoutes target(
+        "[Routing]\nRoutingNames=\"_Default;A\"\n[Routing__Default]\nRoutingRules=\"Mine\"\nPollingInterval=2\n"
+        "[Routing__Default_Mine]\nOutputFormat=4\n");
+
+    EXPECT_FALSE(source.routes.CopyItemsTo(target.routes, source.routes.names(), true));
+
+    ASSERT_TRUE(target.routes.CompleteLoad() && target.routes.Save(true));
+    EXPECT_THAT(target.file.Lines("Routing__Default"), IsSupersetOf({"RoutingRules=\"Mine\"", "PollingInterval=2"}));
+    EXPECT_THAT(target.file.Lines("Routing__Default_Mine"), Contains("OutputFormat=4"));
+}
+
 TEST(Routes, ANameThatWouldShareASectionIsRefused) {
     StoredRoutes stored(
         "[Routing]\nRoutingNames=\"A;A_C;X_UNMATCHED;Y_B\"\n"
