@@ -6,6 +6,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_ops.h"
 #include "settings/model/one_write.h"
+#include "settings/templates/ztr.h"
 
 namespace corvana {
 namespace {
@@ -70,6 +71,11 @@ void ZTR_Fields_Collection::SaveConfigSections() {
         }
         return true;
     });
+}
+
+bool ZTR_Fields_Collection::CopyItemsTo(ZTR_Class& target, const QStringList& itemNames, bool overwrite,
+                                        bool postpone) {
+    return CopyItems(target.Fields, itemNames, overwrite, postpone);
 }
 
 QStringList ZTR_Fields_Collection::names() const {
