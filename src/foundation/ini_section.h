@@ -24,6 +24,7 @@ public:
     /// Set by every save and removal, and reset only by Unload.
     bool HasChanged() const { return changed_; }
 
+    bool HasSettings() { return !LoadedEntries().Entries().empty(); }
     std::optional<QString> FindSetting(QStringView keyName);
     /// A default that no file could hold is given, but not created.
     QString StringSetting(const QString& settingName, const QString& defaultValue, bool createNonExisting = false);

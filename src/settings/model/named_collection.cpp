@@ -71,8 +71,9 @@ bool NamedCollectionBase::Save(bool saveItems) {
 
     const auto save = [&] {
         bool saved = true;
-        for (const auto& entry : entries_) {
-            if (saveItems && entry->item) saved &= entry->item->Save();
+        // By position, because saving an item may add another.
+        for (qint32 position = 0; saveItems && position < Count(); ++position) {
+            if (NamedSettings* item = entries_[position]->item.get()) saved &= item->Save();
         }
         TextFamily::Save({Store(), SectionName(), kind_.namesKey}, names().join(';'));
         return saved;

@@ -55,17 +55,12 @@ qint32 NumberedCollectionBase::StoredCount() {
 }
 
 void NumberedCollectionBase::RequirePlausible(qint32 count) {
-    if (count <= MostItemsWithoutKeys) return;
+    if (count <= NumberedSettings::MostItemsWithoutKeys) return;
 
     const std::unique_ptr<NumberedSettings> probe = NewItem(0);
-    for (qint32 index = MostItemsWithoutKeys; index < count; ++index) {
+    for (qint32 index = NumberedSettings::MostItemsWithoutKeys; index < count; ++index) {
         probe->SetIndex(index);
-        probe->SetAutoLoad(true);  // which makes an item look for the layout that it is stored in
-        if (std::ranges::none_of(probe->Declarations().Members(), &Member::IsStored)) {
-            const Error error(Errors::Overflow().Number(), kind_.className,
-                              "The file holds fewer items than it counts");
-            throw StoredKey{Store(), SectionName(), kind_.countKey}.Locate(error);
-        }
+        probe->RequireVouchedFor({Store(), SectionName(), kind_.countKey});
     }
 }
 

@@ -26,10 +26,6 @@ struct NumberedListKind {
 /// stored count, moves when its neighbours are renumbered, and is saved with what could not be read as it stood.
 class NumberedCollectionBase : public SettingsNode {
 public:
-    /// An item at its defaults may have no key at all, so the file cannot vouch for a count. Up to here a count is
-    /// believed; beyond, each item must be in the file.
-    static constexpr qint32 MostItemsWithoutKeys = 1000;
-
     virtual bool Load();
     bool CompleteLoad();
     /// Writes the count and, with `saveItems`, every loaded item, in one replacement of the file.

@@ -4,9 +4,15 @@
 
 namespace corvana {
 
+struct StoredKey;
+
 /// A settings object known by its index. It shares its parent's section with its siblings; its keys end in the index.
 class NumberedSettings : public virtual SettingsObject {
 public:
+    /// An item at its defaults may have no key at all, so the file cannot vouch for a count. Up to here a count is
+    /// believed; beyond, each item must be in the file.
+    static constexpr qint32 MostItemsWithoutKeys = 1000;
+
     qint32 index() const { return index_; }
     /// Moves no key: the values are written under the new index at the next save.
     void SetIndex(qint32 index) {
@@ -26,6 +32,9 @@ public:
 
     /// The keys stay in the shared section; the count says that they are no longer in use.
     void Delete() override { SetSettingsStore(nullptr); }
+
+    /// Throws, naming the count that led here, if the index is beyond belief and the file has no key for it.
+    void RequireVouchedFor(const StoredKey& count);
 
 private:
     friend class NumberedCollectionBase;

@@ -37,7 +37,7 @@ void SettingsObject::Salvage() {
 
 bool SettingsObject::Save(bool postpone) {
     if (!loaded_) return true;
-    const bool saved = SaveLoadAll(Direction::Save, *this, postpone);
+    const bool saved = PrepareToSave() && SaveLoadAll(Direction::Save, *this, postpone);
     if (saved) SetChangesSaved(true);
     return saved;
 }

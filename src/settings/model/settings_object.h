@@ -60,6 +60,8 @@ protected:
     virtual bool SaveParts() { return true; }
     virtual bool CopyPartsTo(SettingsObject& /*target*/) { return true; }
 
+    /// Runs before the object is saved; false calls the save off.
+    virtual bool PrepareToSave() { return true; }
     /// Ends a save: rewrites the sections that the members have changed in the cache.
     virtual void WriteSections();
 

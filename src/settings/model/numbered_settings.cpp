@@ -1,0 +1,18 @@
+#include "settings/model/numbered_settings.h"
+
+#include <algorithm>
+
+#include "settings/model/families.h"
+
+namespace corvana {
+
+void NumberedSettings::RequireVouchedFor(const StoredKey& count) {
+    if (index_ < MostItemsWithoutKeys) return;
+
+    const SwitchGuard guard(*this);
+    SetAutoLoad(true);  // which makes an item look for the layout that it is stored in
+    if (std::ranges::any_of(Declarations().Members(), &Member::IsStored)) return;
+    throw count.Locate({Errors::Overflow().Number(), Kind().className, "The file holds fewer items than it counts"});
+}
+
+}  // namespace corvana

@@ -1,0 +1,81 @@
+#include "settings/uploads/upload_field_list.h"
+
+#include <utility>
+
+#include "settings/model/numbered_settings.h"
+
+namespace corvana {
+namespace {
+
+/// The keys of one field, in its upload's section.
+class StoredField final : public NumberedSettings {
+public:
+    StoredField(SettingsObject& upload, qint32 index) : kind_(upload.Kind()) {
+        SetParent(&upload);
+        SetSettingsStore(upload.SettingsStore());
+        SetIndex(index);
+    }
+
+    const SettingsKind& Kind() const override { return kind_; }
+
+    UploadFieldDefinition Read() {
+        SetAutoLoad(true);
+        return {FieldName(), FieldType(), StaticValue(), SourceIndex(), Mandatory(), MaxLength(), CustomField()};
+    }
+
+    void Write(const UploadFieldDefinition& field) {
+        SetAutoSave(true);
+        FieldName.Set(field.FieldName);
+        FieldType.Set(field.FieldType);
+        StaticValue.Set(field.StaticValue);
+        SourceIndex.Set(field.SourceIndex);
+        MaxLength.Set(field.MaxLength);
+        Mandatory.Set(field.Mandatory);
+        CustomField.Set(field.CustomField);
+    }
+
+private:
+    TextSetting FieldName{this, "FieldName", ""};
+    TextSetting FieldType{this, "FieldType", ""};
+    TextSetting StaticValue{this, "StaticValue", ""};
+    LongSetting SourceIndex{this, "SourceIndex", 0};
+    LongSetting MaxLength{this, "MaxLength", 0};
+    BoolSetting Mandatory{this, "Mandatory", false};
+    BoolSetting CustomField{this, "CustomField", false};
+
+    const SettingsKind& kind_;
+};
+
+}  // namespace
+
+UploadFieldList::UploadFieldList(SettingsObject* owner, LongSetting& count, std::function<Fields()> whenUncounted)
+    : owner_(*owner), count_(count), whenUncounted_(std::move(whenUncounted)) {
+    owner->Declarations().Append(this);
+}
+
+UploadFieldList::Fields UploadFieldList::operator()() {
+    if (owner_.AutoLoad()) Load();
+    return fields_;
+}
+
+void UploadFieldList::Load() {
+    Fields fields = count_.Held() > 0 ? Fields() : whenUncounted_();
+    for (qint32 index = 0; index < count_.Held(); ++index) {
+        StoredField field(owner_, index);
+        field.RequireVouchedFor(count_.OwnKey());
+        fields << field.Read();
+    }
+    fields_ = fields;
+    count_.SetInMemory(static_cast<qint32>(fields_.size()));
+}
+
+void UploadFieldList::Set(const Fields& fields) {
+    fields_ = fields;
+    const auto count = static_cast<qint32>(fields_.size());
+    if (count != count_.Held()) count_.Set(count);
+    for (qint32 index = 0; owner_.AutoSave() && index < count; ++index) {
+        StoredField(owner_, index).Write(fields_[index]);
+    }
+}
+
+}  // namespace corvana
