@@ -4,7 +4,8 @@
 #include <numeric>
 
 #include "foundation/attempt.h"
-#include "settings/templates/ztr_fields_collection.h"
+#include "foundation/common_functions.h"
+#include "settings/templates/ztr.h"
 
 namespace corvana {
 namespace {
@@ -24,9 +25,9 @@ void Remap(LongSetting& reference, const QList<qint32>& map) {
     if (number > 0 && number < map.size()) reference.SetInMemory(map[number]);
 }
 
-bool RefersInto(const ZTR_Field_Class& field, qint32 lowestIndex, qint32 highestIndex) {
-    const auto within = [&](qint32 number) { return number > lowestIndex && number - 1 <= highestIndex; };
-    return within(field.IgnoreBasedOnField.Held()) || within(field.PreviousValueField.Held());
+bool RefersForward(const ZTR_Field_Class& field, qint32 fieldCount) {
+    const auto namesLaterField = [&](qint32 number) { return number > field.index() + 1 && number <= fieldCount; };
+    return namesLaterField(field.IgnoreBasedOnField.Held()) || namesLaterField(field.PreviousValueField.Held());
 }
 
 }  // namespace
@@ -114,9 +115,21 @@ bool ZTR_Fields_Collection::ReorderFields(const QList<qint32>& newOrder) {
 
         RenumberFields(map);
         RemapReferences(map);
-        return std::ranges::none_of(
-            *this, [&](const ZTR_Field_Class& field) { return RefersInto(field, field.index() + 1, count - 1); });
+        return std::ranges::none_of(*this, [&](const ZTR_Field_Class& field) { return RefersForward(field, count); });
     });
+}
+
+void ZTR_Fields_Collection::CreatePartnerIfNeeded(qint32 fieldIndex) {
+    ZTR_Field_Class& field = Field(fieldIndex);
+    if (field.PartnerOffset() != 0 || field.MeridioBrowseType() == 0) return;
+    if (!Common_Functions::StringEquals(Required(Parent()).EDRMSIntegrationType(), "MERIDIO")) return;
+
+    Insert(fieldIndex + 1);
+    ZTR_Field_Class& partner = Field(fieldIndex + 1);
+    partner.Name.Set(field.Name() + " ID");
+    partner.HideFieldFromOperator.Set(true);
+    partner.PartnerOffset.Set(-1);
+    field.PartnerOffset.Set(1);
 }
 
 qint32 ZTR_Fields_Collection::PairOffset(qint32 index) const {
@@ -126,12 +139,6 @@ qint32 ZTR_Fields_Collection::PairOffset(qint32 index) const {
     };
     const qint32 offset = offsetAt(index);
     return (offset == 1 || offset == -1) && offsetAt(index + offset) == -offset ? offset : 0;
-}
-
-void ZTR_Fields_Collection::AddFromDefaults(qint32 index, const std::function<void()>& undo) {
-    if (AddNew(index)) return;
-    undo();
-    throw Error(Errors::ObjectNotSet().Number(), ObjectName, "The new field could not be created");
 }
 
 void ZTR_Fields_Collection::RenumberFields(const FieldMap& map) {
@@ -148,6 +155,7 @@ void ZTR_Fields_Collection::RemapReferences(const FieldMap& map, qint32 exceptIn
         Remap(field->IgnoreBasedOnField, map);
         Remap(field->PreviousValueField, map);
     }
+    if (ZTR_Class* ztr = Parent()) ztr->OMRGroups.RemapFields(map);
 }
 
 }  // namespace corvana

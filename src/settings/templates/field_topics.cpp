@@ -6,10 +6,7 @@
 #include "foundation/checked_long.h"
 #include "foundation/number_text.h"
 #include "foundation/setting_text.h"
-#include "settings/templates/field_lookups.h"
-#include "settings/templates/field_odbc.h"
-#include "settings/templates/field_value_rules.h"
-#include "settings/templates/field_zone.h"
+#include "settings/templates/ztr.h"
 
 namespace corvana {
 namespace {
@@ -95,6 +92,13 @@ Codec<QStringList> FieldLookups::TextsByComma() {
         .encode = [](const QStringList& texts) { return texts.join(','); },
         .decode = [](const QString& text) { return Array_Code::SplitToStringArray(text, ","); },
     };
+}
+
+QString FieldOutput::PositionInFile(qint32 sourceType) const {
+    QString stored = StoredPositionInFile();
+    if (sourceType != 1) return stored;
+    const ZTR_Class& ztr = Required(Required(Parent()).Parent());
+    return ztr.OutputZTRAsXML() ? "//file/" + Name().replace(' ', '_') : QString::number(index());
 }
 
 }  // namespace corvana

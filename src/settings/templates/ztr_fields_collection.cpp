@@ -23,6 +23,10 @@ constexpr NumberedListKind FieldList{
 
 ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* parent) : NumberedCollection(parent, FieldList) {}
 
+ZTR_Class* ZTR_Fields_Collection::Parent() const {
+    return ParentAs<ZTR_Class>();
+}
+
 qint32 ZTR_Fields_Collection::StoredCount() {
     return Store().SettingExists(SectionName(), FieldList.countKey) ? NumberedCollection::StoredCount() : LegacyCount();
 }
@@ -41,11 +45,25 @@ bool ZTR_Fields_Collection::AddNew(qint32 index, qint32 copyFromIndex) {
     if (FindField(index)) return false;
 
     const bool added = AttemptQuietly([&] {
-        ZTR_Field_Class& source = Required(item_index(copyFromIndex));
+        ZTR_Field_Class& source =
+            copyFromIndex < 0 ? Required(Parent()).FieldDefaults : Required(item_index(copyFromIndex));
         return source.EnsureLoaded() && AllOrNothing(*this, [&] { return source.CopyTo(Add(NewItem(index), true)); });
     });
     if (!added) TakeOut(index);
     return added;
+}
+
+void ZTR_Fields_Collection::ClearField(qint32 index) {
+    const QString name = Field(index).Name.Held();
+    std::unique_ptr<NumberedSettings> old = TakeOut(index);
+    AddFromDefaults(index, [&] { Add(std::move(old), true); });
+    Field(index).Name.Set(name);
+}
+
+void ZTR_Fields_Collection::AddFromDefaults(qint32 index, const std::function<void()>& undo) {
+    if (AddNew(index)) return;
+    undo();
+    throw Error(Errors::ObjectNotSet().Number(), FieldList.className, "The new field could not be created");
 }
 
 void ZTR_Fields_Collection::RemoveAll(bool purge) {
