@@ -10,8 +10,6 @@
 namespace corvana {
 namespace {
 
-constexpr char ObjectName[] = "ZTR_Fields_Collection";
-
 /// The map in which each of `count` fields keeps its number.
 QList<qint32> SameNumbers(qint32 count) {
     QList<qint32> map(count + 1);

@@ -49,6 +49,7 @@ public:
     LongSetting ZoneAnchorLeft{this, "IndexZoneAnchorLeft", 0};
     LongSetting ZoneAnchorTop{this, "IndexZoneAnchorTop", 0};
 
+    // Loading, saving and copying pass these over; they reach the store only while a switch is on.
     LongSetting ZoneLeftFinal{this, "IndexZoneLeftFinal", 0, {.copyIf = Never}};
     LongSetting ZoneRightFinal{this, "IndexZoneRightFinal", 0, {.copyIf = Never}};
     LongSetting ZoneTopFinal{this, "IndexZoneTopFinal", 0, {.copyIf = Never}};

@@ -9,26 +9,20 @@
 #include "settings/templates/ztr.h"
 
 namespace corvana {
-namespace {
 
-constexpr NumberedListKind FieldList{
-    .className = "ZTR_Fields_Collection",
-    .countKey = "ZTR_IndexCount",
-    .savingLine = "Saving ZTR Indexes settings",
-    .savingItemsLine = "Saving ZTR Indexes",
-    .logLevel = LogLevel::Detail,
-};
-
-}  // namespace
-
-ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* parent) : NumberedCollection(parent, FieldList) {}
+ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* parent)
+    : NumberedCollection(parent, {.className = ObjectName,
+                                  .countKey = CountKey,
+                                  .savingLine = "Saving ZTR Indexes settings",
+                                  .savingItemsLine = "Saving ZTR Indexes",
+                                  .logLevel = LogLevel::Detail}) {}
 
 ZTR_Class* ZTR_Fields_Collection::Parent() const {
     return ParentAs<ZTR_Class>();
 }
 
 qint32 ZTR_Fields_Collection::StoredCount() {
-    return Store().SettingExists(SectionName(), FieldList.countKey) ? NumberedCollection::StoredCount() : LegacyCount();
+    return Store().SettingExists(SectionName(), CountKey) ? NumberedCollection::StoredCount() : LegacyCount();
 }
 
 // Older files have no count, and may end in slots without a name that were never used.
@@ -63,7 +57,7 @@ void ZTR_Fields_Collection::ClearField(qint32 index) {
 void ZTR_Fields_Collection::AddFromDefaults(qint32 index, const std::function<void()>& undo) {
     if (AddNew(index)) return;
     undo();
-    throw Error(Errors::ObjectNotSet().Number(), FieldList.className, "The new field could not be created");
+    throw Error(Errors::ObjectNotSet().Number(), ObjectName, "The new field could not be created");
 }
 
 void ZTR_Fields_Collection::RemoveAll(bool purge) {
@@ -77,7 +71,7 @@ void ZTR_Fields_Collection::RemoveAll(bool purge) {
         }
         return true;
     };
-    Attempt(FieldList.className, "RemoveAll", [&] { return InOneWrite(*this, purgeAll); });
+    Attempt(ObjectName, "RemoveAll", [&] { return InOneWrite(*this, purgeAll); });
 }
 
 void ZTR_Fields_Collection::SaveConfigSections() {

@@ -58,6 +58,9 @@ protected:
     void WriteItemSections() override { SaveConfigSections(); }
 
 private:
+    static constexpr char ObjectName[] = "ZTR_Fields_Collection";
+    static constexpr char CountKey[] = "ZTR_IndexCount";
+
     /// The new number of a field by its old one; 0 is none.
     using FieldMap = QList<qint32>;
 
@@ -79,7 +82,7 @@ private:
     qint32 PairOffset(qint32 index) const;
 
     qint32 LegacyCount() const;
-    /// Where the new field cannot be made, this runs `undo` and throws.
+    /// When the new field cannot be made, this runs `undo` and throws.
     void AddFromDefaults(qint32 index, const std::function<void()>& undo);
     Move PlanMove(qint32 index, qint32 offset) const;
     /// Drops the fields that have no new number, and gives the others theirs.

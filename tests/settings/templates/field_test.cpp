@@ -164,6 +164,8 @@ TEST(Field, RemembersItsLastValueAndWhetherItWasChecked) {
     field.SetFieldValue("b");
     EXPECT_FALSE(field.SpellChecked);
     EXPECT_EQ(field.RawValue(), "B");
+    field.ClearValue();
+    EXPECT_EQ(field.RawValue() + field.FieldValue(), "");
 }
 
 /// Expands every text to the field's own output value in brackets, as a mark group with that member would.
