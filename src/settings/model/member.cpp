@@ -1,5 +1,6 @@
 #include "settings/model/member.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "settings/model/settings_object.h"
@@ -8,6 +9,15 @@ namespace corvana {
 
 CopyStep::CopyStep(SettingsObject* owner, Action action) : owner_(*owner), action_(std::move(action)) {
     owner->Declarations().Append(this);
+}
+
+void CopyStep::EncloseLaterMembers() {
+    const std::vector<Member*>& members = owner_.Declarations().Members();
+    enclosedCount_ = static_cast<std::size_t>(members.end() - std::ranges::find(members, this) - 1);
+}
+
+std::span<Member* const> CopyStep::Enclosed() const {
+    return {std::ranges::find(owner_.Declarations().Members(), this) + 1, enclosedCount_};
 }
 
 void CopyOrder::Append(Member* member) {

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace corvana {
@@ -23,6 +24,8 @@ public:
     virtual bool IsCopied() const { return true; }
     /// Whether the store holds a key of this member's own.
     virtual bool IsStored() const { return false; }
+    /// How many of the members after this one the copier leaves to it.
+    virtual std::size_t EnclosedCount() const { return 0; }
 };
 
 /// Work that belongs at a certain place in the copy order. It runs on the target and is given the source.
@@ -35,9 +38,15 @@ public:
     void Load() override { action_(owner_); }
     void CopyFrom(const Member& source) override { action_(static_cast<const CopyStep&>(source).owner_); }
 
+    /// Makes the members declared since this step the action's business: the copier passes over them.
+    void EncloseLaterMembers();
+    std::size_t EnclosedCount() const override { return enclosedCount_; }
+    std::span<Member* const> Enclosed() const;
+
 private:
     SettingsObject& owner_;
     Action action_;
+    std::size_t enclosedCount_ = 0;
 };
 
 /// A class's members in copy order.

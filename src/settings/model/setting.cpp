@@ -129,7 +129,7 @@ void Setting<F, T>::WriteByRule(const T& value) const {
 template <typename F, typename T>
 T Setting<F, T>::operator()() const {
     if (owner_.AutoLoad()) Read();
-    return value_;
+    return Given();
 }
 
 template <typename F, typename T>
@@ -147,7 +147,7 @@ void Setting<F, T>::SetInMemory(T value) {
 template <typename F, typename T>
 void Setting<F, T>::CopyFrom(const Member& source) {
     const auto& from = static_cast<const Setting&>(source);
-    Hold(from.value_);
+    Hold(from.Given());
     unread_ = from.unread_ ? std::make_unique<UnreadText>(*from.unread_) : nullptr;
     Write();
 }
@@ -166,6 +166,11 @@ template <typename F, typename T>
 void Setting<F, T>::Hold(T value) const {
     value_ = Opts().onSet ? Opts().onSet(value) : std::move(value);
     if (Opts().afterSet) Opts().afterSet();
+}
+
+template <typename F, typename T>
+T Setting<F, T>::Given() const {
+    return Opts().onGet ? Opts().onGet(value_) : value_;
 }
 
 template <typename F, typename T>

@@ -69,6 +69,7 @@ private:
     StoredKey DefaultsKey() const;
     void Read() const;
     void Hold(T value) const;
+    T Given() const;
     void KeepUnreadText() const;
     void Write() const;
 

@@ -71,6 +71,8 @@ struct SettingOptions {
     Hook<T(const T&)> onSet{};
     /// Runs once a value is held, whether read or assigned.
     Hook<void()> afterSet{};
+    /// Changes the held value on its way out, to a caller or to the copier.
+    Hook<T(const T&)> onGet{};
 
     /// Replace the rule for what no option above covers; they may call ReadByRule and WriteByRule.
     Hook<T()> read{};

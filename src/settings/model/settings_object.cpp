@@ -97,7 +97,7 @@ bool SettingsObject::RunMembers(Direction direction, SettingsObject& target) {
     const std::vector<Member*>& from = order_.Members();
     const std::vector<Member*>& to = target.order_.Members();
     bool complete = true;
-    for (std::size_t i = 0; i < from.size(); ++i) {
+    for (std::size_t i = 0; i < from.size(); i += 1 + from[i]->EnclosedCount()) {
         if (!from[i]->IsCopied()) continue;
         const auto step = [&] { saving ? to[i]->CopyFrom(*from[i]) : to[i]->Load(); };
         if (kind.onFailure == SettingsKind::GoOnAfterFailure) {
