@@ -46,6 +46,7 @@ public:
     const T& Held() const { return value_; }
     void SetInMemory(T value);
 
+    const char* Key() const { return key_; }
     Rule EffectiveRule() const;
     StoredKey OwnKey() const;
     OwnKeys Neighbours() const;
