@@ -4,24 +4,15 @@
 
 #include "foundation/scrambler.h"
 #include "foundation/text_ops.h"
+#include "settings/templates/older_keys.h"
 
 namespace corvana {
 namespace {
 
-/// The older keys of one setting, up to the first field that has none.
-QStringList FieldKeys(const char* base, const OwnKeys& keys) {
-    QStringList found;
-    for (qint32 field = 0;; ++field) {
-        const QString key = base + QString::number(field);
-        if (!keys[key].Exists()) return found;
-        found << key;
-    }
-}
-
-/// The last text under those keys that is not blank. Nothing if there are no such keys.
+/// The last text that is not blank under the older keys of one setting. Nothing if there are no such keys.
 std::optional<QString> LastFieldText(const char* base, const OwnKeys& keys) {
     std::optional<QString> last;
-    for (const QString& key : FieldKeys(base, keys)) {
+    for (const QString& key : NumberedKeys(base, keys)) {
         const QString text = TextFamily::Read(keys[key]);
         last = TextOps::Trim(text).isEmpty() ? last.value_or("") : text;
     }
@@ -36,7 +27,7 @@ TemplateDocumentStores::TemplateDocumentStores() {
 
 TextSetting::Options TemplateDocumentStores::OncePerField(const char* olderBase) {
     return {
-        .overruledKeys = std::bind_front(FieldKeys, olderBase),
+        .overruledKeys = std::bind_front(NumberedKeys, olderBase),
         .takeOver = std::bind_front(LastFieldText, olderBase),
     };
 }
@@ -45,7 +36,7 @@ EncryptedSetting::Options TemplateDocumentStores::SecretOncePerField(const char*
     // A password that does not unscramble has not been taken over, so it stays where it is.
     const auto takenKeys = [olderBase](const OwnKeys& keys) {
         const QString scrambled = LastFieldText(olderBase, keys).value_or("");
-        return scrambled.isEmpty() || TryDecryptString(scrambled) ? FieldKeys(olderBase, keys) : QStringList{};
+        return scrambled.isEmpty() || TryDecryptString(scrambled) ? NumberedKeys(olderBase, keys) : QStringList{};
     };
     const auto takeOver = [olderBase](const OwnKeys& keys) {
         const std::optional<QString> scrambled = LastFieldText(olderBase, keys);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "settings/templates/older_hit_limits.h"
+#include "settings/templates/older_keys.h"
 
 namespace corvana {
 

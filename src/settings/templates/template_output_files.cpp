@@ -3,6 +3,7 @@
 #include "foundation/common_functions.h"
 #include "settings/model/settings_context.h"
 #include "settings/templates/application_constants.h"
+#include "settings/templates/older_keys.h"
 #include "settings/templates/ztr.h"
 
 namespace corvana {
@@ -40,12 +41,7 @@ QString TemplateOutputFiles::RecordFormatHeadings(qint32 index) const {
 
 BoolSetting::Options TemplateOutputFiles::FixedWidthOptions(qint32 index) {
     // The older key dates from when there was one output file.
-    static constexpr char olderKey[] = "PadCustomOutputFieldsWithSpaces";
-    if (index > 0) return {};
-    const auto takeOver = [](const OwnKeys& keys) {
-        return keys[olderKey].Exists() ? std::optional(BoolFamily::Read(keys[olderKey])) : std::nullopt;
-    };
-    return {.olderKeys = {olderKey}, .takeOver = takeOver};
+    return index == 0 ? FormerlyUnder<BoolFamily>("PadCustomOutputFieldsWithSpaces") : BoolSetting::Options{};
 }
 
 }  // namespace corvana

@@ -6,6 +6,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_ops.h"
 #include "settings/model/one_write.h"
+#include "settings/templates/older_keys.h"
 #include "settings/templates/ztr.h"
 
 namespace corvana {
@@ -22,17 +23,9 @@ ZTR_Class* ZTR_Fields_Collection::Parent() const {
 }
 
 qint32 ZTR_Fields_Collection::StoredCount() {
-    return Store().SettingExists(SectionName(), CountKey) ? NumberedCollection::StoredCount() : LegacyCount();
-}
-
-// Older files have no count, and may end in slots without a name that were never used.
-qint32 ZTR_Fields_Collection::LegacyCount() const {
-    qint32 count = 0;
-    for (qint32 index = 0;; ++index) {
-        const StoredKey name{Store(), SectionName(), FieldIdentity::NameKey + QString::number(index)};
-        if (!name.Exists()) return count;
-        if (!TextFamily::Read(name).remove('"').isEmpty()) count = index + 1;
-    }
+    const OwnKeys keys{Store(), SectionName(), {}};
+    if (keys[CountKey].Exists()) return NumberedCollection::StoredCount();
+    return LegacyCount(FieldIdentity::NameKey, keys);
 }
 
 bool ZTR_Fields_Collection::AddNew(qint32 index, qint32 copyFromIndex) {

@@ -81,7 +81,6 @@ private:
     /// The PartnerOffset of a field whose other half is still beside it; else 0.
     qint32 PairOffset(qint32 index) const;
 
-    qint32 LegacyCount() const;
     /// When the new field cannot be made, this runs `undo` and throws.
     void AddFromDefaults(qint32 index, const std::function<void()>& undo);
     Move PlanMove(qint32 index, qint32 offset) const;

@@ -6,7 +6,7 @@
 #include "foundation/attempt.h"
 #include "foundation/common_functions.h"
 #include "foundation/ini_errors.h"
-#include "settings/templates/older_hit_limits.h"
+#include "settings/templates/older_keys.h"
 #include "settings/templates/ztr.h"
 
 namespace corvana {

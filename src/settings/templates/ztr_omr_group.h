@@ -17,6 +17,8 @@ class ZTR_OMRGroup_Class final : public NumberedSettings {
     CopyStep leaveOlderLayout_{this, [this](SettingsObject&) { LeaveOlderLayout(); }};
 
 public:
+    static constexpr char MembersKey[] = "OMRGroupMembers";
+
     ZTR_OMRGroup_Class();
     ~ZTR_OMRGroup_Class() override;
 
@@ -24,7 +26,7 @@ public:
     /// Counts and ranges of counts, such as "1,3-4". Any other text becomes "1".
     TextSetting ValidHits{this, "ValidHits", [this] { return DefaultValidHits(); }, ValidHitsOptions()};
     /// Field numbers, which count from 1.
-    CodedSetting<QList<qint32>> Members{this, "OMRGroupMembers", "", {.codec = MembersCodec()}};
+    CodedSetting<QList<qint32>> Members{this, MembersKey, "", {.codec = MembersCodec()}};
 
     LongSetting GroupZoneLeft{this, "GroupZoneLeft", 0};
     LongSetting GroupZoneTop{this, "GroupZoneTop", 0};

@@ -5,10 +5,13 @@
 
 #include "foundation/settings_store.h"
 #include "settings/model/one_write.h"
+#include "settings/templates/older_keys.h"
 #include "settings/templates/ztr.h"
 
 namespace corvana {
 namespace {
+
+constexpr const char* MembersKey = ZTR_OMRGroup_Class::MembersKey;
 
 constexpr NumberedListKind ListKind{
     .className = "ZTR_OMRGroup_Collection",
@@ -97,7 +100,8 @@ QString ZTR_OMRGroup_Collection::SectionName() const {
 }
 
 qint32 ZTR_OMRGroup_Collection::StoredCount() {
-    return HasCount(SectionName()) ? NumberedCollection::StoredCount() : LegacyCount(SectionName());
+    return HasCount(SectionName()) ? NumberedCollection::StoredCount()
+                                   : LegacyCount(MembersKey, {Store(), SectionName(), {}});
 }
 
 QString ZTR_OMRGroup_Collection::GroupsSectionName() const {
@@ -108,17 +112,8 @@ bool ZTR_OMRGroup_Collection::HasCount(const QString& section) const {
     return Store().SettingExists(section, ListKind.countKey);
 }
 
-qint32 ZTR_OMRGroup_Collection::LegacyCount(const QString& section) const {
-    qint32 count = 0;
-    for (qint32 index = 0;; ++index) {
-        const StoredKey members{Store(), section, "OMRGroupMembers" + QString::number(index)};
-        if (!members.Exists()) return count;
-        if (!TextFamily::Read(members).remove('"').isEmpty()) count = index + 1;
-    }
-}
-
 bool ZTR_OMRGroup_Collection::HoldsGroups(const QString& section) const {
-    return HasCount(section) || LegacyCount(section) > 0;
+    return HasCount(section) || LegacyCount(MembersKey, {Store(), section, {}}) > 0;
 }
 
 bool ZTR_OMRGroup_Collection::LeaveOlderLayout() {

@@ -45,7 +45,6 @@ private:
 
     QString GroupsSectionName() const;
     bool HasCount(const QString& section) const;
-    qint32 LegacyCount(const QString& section) const;
     bool HoldsGroups(const QString& section) const;
     /// Turns to the groups section, and saves there the groups that were read elsewhere.
     bool LeaveOlderLayout();
