@@ -9,7 +9,7 @@
 namespace corvana {
 namespace {
 
-using Fields = UploadFieldList::Fields;
+using Fields = UploadFieldsSetting::Fields;
 using TextSlots = UploadLegacyFields::Slots<TextSetting>;
 using BoolSlots = UploadLegacyFields::Slots<BoolSetting>;
 

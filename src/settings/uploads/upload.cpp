@@ -12,7 +12,7 @@ qint32 UploadContent::ReadDocumentPathSource() const {
     return SourceIndexOf(std::max(OLD_InputFieldNumber(0), 1));
 }
 
-UploadFieldList::Fields UploadContent::TakeLegacyFields() {
+UploadFieldsSetting::Fields UploadContent::TakeLegacyFields() {
     if (std::exchange(UseNewFieldStyle, true)) return {};
     return ConvertLegacyFields(*this, EDRMSTab.Held());
 }

@@ -2,7 +2,7 @@
 
 #include "settings/model/named_settings.h"
 #include "settings/model/plugin_values.h"
-#include "settings/uploads/upload_field_list.h"
+#include "settings/uploads/upload_fields_setting.h"
 #include "settings/uploads/upload_legacy_fields.h"
 #include "settings/uploads/upload_targets.h"
 
@@ -17,7 +17,7 @@ public:
     LongSetting DocumentPathSource{
         this, "DocumentPathSource", 2, {.read = [this] { return ReadDocumentPathSource(); }}};
     PathSetting DocumentPathValue{this, "DocumentPathValue", ""};
-    UploadFieldList UploadFields{this, FieldCount, [this] { return TakeLegacyFields(); }};
+    UploadFieldsSetting UploadFields{this, FieldCount, [this] { return TakeLegacyFields(); }};
 
     LongSetting InputFieldCountOverride{this, "InputFieldCountOverride", 0};
     /// The upload that runs after this one.
@@ -28,7 +28,7 @@ public:
 private:
     static qint32 NotNegative(qint32 count) { return std::max(count, 0); }
     qint32 ReadDocumentPathSource() const;
-    UploadFieldList::Fields TakeLegacyFields();
+    UploadFieldsSetting::Fields TakeLegacyFields();
 };
 
 /// One upload destination: the section [Upload_<name>] over [UPLOAD DEFAULTS].

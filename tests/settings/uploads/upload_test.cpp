@@ -37,7 +37,8 @@ TEST(Upload, EverySettingMakesTheRoundTrip) {
 }
 
 TEST(Upload, TheFieldListSurvivesASaveAndACopy) {
-    const UploadFieldList::Fields fields{{"Title \"x\"", "String", "fixed", 1, true, 40, true}, {.FieldName = "Bare"}};
+    const UploadFieldsSetting::Fields fields{{"Title \"x\"", "String", "fixed", 1, true, 40, true},
+                                             {.FieldName = "Bare"}};
     const SettingsFile file("[UPLOAD DEFAULTS]\nFieldType0=\"Date\"\n");
     const auto upload = Loaded(file);
     upload->UploadFields.Set(fields);

@@ -23,19 +23,19 @@ struct UploadFieldDefinition {
 
 /// An upload's fields as one member: seven keys for each, numbered from 0 and counted by a setting declared before it.
 /// Like a setting, it reaches the store while its owner's AutoLoad or AutoSave is on.
-class UploadFieldList final : public Member {
+class UploadFieldsSetting final : public Member {
 public:
     using Fields = QList<UploadFieldDefinition>;
 
     /// `whenUncounted` gives the fields of a section that counts none.
-    UploadFieldList(SettingsObject* owner, LongSetting& count, std::function<Fields()> whenUncounted);
+    UploadFieldsSetting(SettingsObject* owner, LongSetting& count, std::function<Fields()> whenUncounted);
 
     Fields operator()();
     void Set(const Fields& fields);
     const Fields& Held() const { return fields_; }
 
     void Load() override;
-    void CopyFrom(const Member& source) override { Set(static_cast<const UploadFieldList&>(source).fields_); }
+    void CopyFrom(const Member& source) override { Set(static_cast<const UploadFieldsSetting&>(source).fields_); }
 
 private:
     SettingsObject& owner_;

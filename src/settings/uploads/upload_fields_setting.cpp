@@ -1,4 +1,4 @@
-#include "settings/uploads/upload_field_list.h"
+#include "settings/uploads/upload_fields_setting.h"
 
 #include <utility>
 
@@ -48,17 +48,18 @@ private:
 
 }  // namespace
 
-UploadFieldList::UploadFieldList(SettingsObject* owner, LongSetting& count, std::function<Fields()> whenUncounted)
+UploadFieldsSetting::UploadFieldsSetting(SettingsObject* owner, LongSetting& count,
+                                         std::function<Fields()> whenUncounted)
     : owner_(*owner), count_(count), whenUncounted_(std::move(whenUncounted)) {
     owner->Declarations().Append(this);
 }
 
-UploadFieldList::Fields UploadFieldList::operator()() {
+UploadFieldsSetting::Fields UploadFieldsSetting::operator()() {
     if (owner_.AutoLoad()) Load();
     return fields_;
 }
 
-void UploadFieldList::Load() {
+void UploadFieldsSetting::Load() {
     Fields fields = count_.Held() > 0 ? Fields() : whenUncounted_();
     for (qint32 index = 0; index < count_.Held(); ++index) {
         StoredField field(owner_, index);
@@ -69,7 +70,7 @@ void UploadFieldList::Load() {
     count_.SetInMemory(static_cast<qint32>(fields_.size()));
 }
 
-void UploadFieldList::Set(const Fields& fields) {
+void UploadFieldsSetting::Set(const Fields& fields) {
     fields_ = fields;
     const auto count = static_cast<qint32>(fields_.size());
     if (count != count_.Held()) count_.Set(count);
