@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "harness/target.h"
 #include "settings/jobs/jobs_collection.h"
+#include "settings/root/corvana_settings.h"
 #include "settings/support/settings_testing.h"
+#include "settings/user/user_settings.h"
 
 namespace corvana::bench {
 namespace {
@@ -33,14 +37,28 @@ PluginSystemPropertyNames="Folder","Library"
 PluginSystemPropertyValues="Incoming","Accounts"
 )";
     }
-    return "[Settings]\nSettingNames=\"" + names.join(';') + "\"\n" + sections;
+    return "[Settings]\nSettingsVersion=\"4.1.1\"\nLastSettingName=\"Job 50\"\nSettingNames=\"_Default;" +
+           names.join(';') + "\"\n" + sections;
+}
+
+/// Loads the settings as the program does when it starts.
+JobsSettings_Collection& StartUp(CorvanaSettings_Class& settings, const test::SettingsFile& file) {
+    settings.Store().SetFileName(file.Path());
+    Expect(settings.Load());
+    return settings.UserSettings().Jobs();
 }
 
 void LoadAndSave(const test::SettingsFile& file) {
-    const test::FixedContext context;
-    JobsSettings_Collection jobs;
-    jobs.SetSettingsStore(file.Open());
-    Expect(jobs.Load(true) && jobs.CompleteLoad() && jobs.Save(true));
+    CorvanaSettings_Class settings;
+    Expect(StartUp(settings, file).CompleteLoad() && settings.Save(true));
+}
+
+double JobsLoadedAtStartUp() {
+    const test::SettingsFile file(JobsText(1000));
+    CorvanaSettings_Class settings;
+    const JobsSettings_Collection& jobs = StartUp(settings, file);
+    Expect(jobs.Count() > 1000 && Required(jobs.Item("Job 50")).isLoaded());
+    return static_cast<double>(std::ranges::count_if(jobs, &JobSettings_Class::isLoaded));
 }
 
 /// A sample of what `gauge` shows for loading and saving that many jobs.
@@ -58,6 +76,7 @@ const Targets targets{
      AtMostTimes(12)},
     {"load and save 1,000 jobs, peak memory", LoadingAndSaving(1000, PeakMegabytes), Limit(100), AtMostTimes(1),
      Unit::Megabytes, 3},
+    {"jobs loaded at start-up, of 1,000 listed", JobsLoadedAtStartUp, Limit(1), AtMostTimes(1), Unit::Count, 1},
 };
 
 }  // namespace
