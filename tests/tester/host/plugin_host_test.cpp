@@ -1,6 +1,7 @@
 #include "tester/host/plugin_host.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/testing.h"
 #include "tester/host/recent_document.h"
@@ -49,6 +50,15 @@ TEST_F(PluginFiles, AMissingFolderIsAFailureAndAnEmptyOneIsNot) {
     EXPECT_TRUE(FindAvailablePlugins(plugins, folder.Path()));
     EXPECT_FALSE(FindAvailablePlugins(plugins, folder.Path("Plugins")));
     EXPECT_THAT(log.Texts(), ElementsAre("Plugins folder: " + folder.Path("Plugins") + " does not exist"));
+}
+
+TEST_F(PluginFiles, AnUnreadableFolderDoesNotPassForAnEmptyOne) {
+    QFile::setPermissions(folder.Path(), {});
+    if (QFileInfo(folder.Path()).isReadable()) GTEST_SKIP() << "This user can read any folder";
+
+    EXPECT_FALSE(FindAvailablePlugins(plugins, folder.Path()));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasText("Plugins_Code.FindAvailablePlugins: Permission denied")));
+    QFile::setPermissions(folder.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(PluginFiles, DiscoveryReadsTheDescriptionsOfFilesNamedLikeLibraries) {
