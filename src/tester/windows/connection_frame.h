@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tester/windows/group_frame.h"
+
+namespace corvana {
+
+class ConnectionFrame final : public GroupFrame {
+public:
+    ConnectionFrame(Bench& bench, QWidget* parent);
+
+    /// A connect that fails leaves an earlier connection standing.
+    void Connect();
+    void Disconnect(bool full);
+};
+
+}  // namespace corvana

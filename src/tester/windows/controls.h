@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <utility>
+
+class QPushButton;
+
+namespace corvana {
+
+/// A new control, for its parent to own.
+template <typename Control, typename... Arguments>
+Control* Named(const QString& objectName, Arguments&&... arguments) {
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(objectName);
+    return control;
+}
+
+/// A button "..." no wider than its caption needs.
+QPushButton* NewBrowseButton(const QString& objectName, QWidget* parent);
+
+/// One line of plain text that asks for no room: what does not fit ends in "…", and shows whole as a tool tip.
+class ElidedLabel final : public QLabel {
+public:
+    explicit ElidedLabel(QWidget* parent);
+
+    QSize minimumSizeHint() const override { return sizeHint().boundedTo({0, QWIDGETSIZE_MAX}); }
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect TextRect() const;
+    QString ShownText() const;
+};
+
+/// Both are modal, and never take the text for markup: it may come from a plug-in.
+void ShowErrorBox(QWidget* owner, const QString& text, const QString& title);
+void ShowWarningBox(QWidget* owner, const QString& text, const QString& title);
+
+}  // namespace corvana
