@@ -39,7 +39,7 @@ CurrentItems::~CurrentItems() = default;
 template <typename List>
 TextSetting::Options CurrentItems::Naming(TextSetting& name, List& list, const char* itemNoun, const char* listNoun,
                                           const char* section) {
-    const auto makeCurrent = [=, this, &name, &list] {
+    const auto makeCurrent = [&, itemNoun, listNoun] {
         if (auto* item = list.Item(name.Held())) {
             if (!item->isLoaded()) item->Load();
             if constexpr (std::is_same_v<List, Uploads_Collection>) {

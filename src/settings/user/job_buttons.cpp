@@ -65,13 +65,13 @@ LongSetting::Options JobButtons::PageOptions() {
             .onGet = withinGrid};
 }
 
-QString JobButtons::JobButtonName(qint32 index) const {
+QString JobButtons::JobButtonName(qsizetype index) const {
     if (index < 0) throw Errors::SubscriptOutOfRange();
     const QString name = names_.value(index);
     return Jobs().Contains(name) ? name : QString();
 }
 
-void JobButtons::SetJobButtonName(qint32 index, const QString& name) {
+void JobButtons::SetJobButtonName(qsizetype index, const QString& name) {
     if (index < 0) throw Errors::SubscriptOutOfRange();
     PutNames(names_, index, {name});
 }
@@ -94,8 +94,7 @@ JobButtons::Page JobButtons::OwnPage(qint32 number, qint32 buttonsPerPage) const
     const qint32 group = (number - 1) * GroupsPerPage;
     Page page{number, {JobButtonGroupName(group), JobButtonGroupName(group + 1)}, {}};
     for (qint32 button = 0; button < buttonsPerPage; ++button) {
-        const QString name = names_.value(StartOf(number, buttonsPerPage) + button);
-        page.jobNames << (Jobs().Contains(name) ? name : QString());
+        page.jobNames << JobButtonName(StartOf(number, buttonsPerPage) + button);
     }
     return page;
 }

@@ -22,9 +22,9 @@ public:
     SlotArray<TextSetting, 28> JobButtonGroupName{this, "JobButtonGroupName", "", {.section = JobButtonsSection()}};
 
     /// Empty when the button's job does not exist, though its name is kept.
-    QString JobButtonName(qint32 index) const;
+    QString JobButtonName(qsizetype index) const;
     /// Changes memory alone.
-    void SetJobButtonName(qint32 index, const QString& name);
+    void SetJobButtonName(qsizetype index, const QString& name);
     /// With `replaceBlanks` a group without a name is called by its number.
     QStringList JobButtonGroupNames(bool replaceBlanks) const;
 
