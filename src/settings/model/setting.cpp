@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "foundation/attempt.h"
 #include "foundation/number_text.h"
 #include "foundation/scrambler.h"
 #include "foundation/settings_store.h"
@@ -73,6 +74,12 @@ StoredKey Setting<F, T>::DefaultsKey() const {
     const bool numbered = (slot_ >= 0 && !Opts().bareFirstSlot) || !owner_.KeySuffix().isEmpty();
     if (numbered && !Opts().defaultsKey) at.key += '0';
     return at;
+}
+
+template <typename F, typename T>
+StoredKey Setting<F, T>::KeyAtFault() const {
+    const bool hasStoredDefault = EffectiveRule() == OverDefaults && DefaultsKey().Exists();
+    return hasStoredDefault && !AttemptQuietly([this] { Default(); }) ? DefaultsKey() : OwnKey();
 }
 
 template <typename F, typename T>
@@ -183,7 +190,7 @@ void Setting<F, T>::Read() const {
         Hold(Opts().afterRead ? Opts().afterRead(value_) : value_);
     } catch (const Error& error) {
         KeepUnreadText();
-        throw OwnKey().Locate(error);
+        throw KeyAtFault().Locate(error);
     }
     if constexpr (std::is_same_v<F, EncryptedFamily>) {
         if (value_.isEmpty() && FailsToUnscramble(OwnKey())) KeepUnreadText();
@@ -209,7 +216,7 @@ void Setting<F, T>::Write() const {
             own.Remove();
         }
     } catch (const Error& error) {
-        throw OwnKey().Locate(error);
+        throw KeyAtFault().Locate(error);
     }
 }
 

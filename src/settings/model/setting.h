@@ -68,6 +68,8 @@ private:
 
     const Options& Opts() const;
     StoredKey DefaultsKey() const;
+    /// Where to send the user after a failure.
+    StoredKey KeyAtFault() const;
     void Read() const;
     void Hold(T value) const;
     T Given() const;

@@ -161,6 +161,7 @@ TEST(SettingsRoot, AFailedStartWritesNothingAndSaysWhy) {
     const Case cases[] = {
         {inSettings("ScreenCount=99999999999\n"), "[Settings] ScreenCount"},
         {inSettings("ZoomToFit=99999999999\n"), "[Settings] ZoomToFit"},
+        {Version3 + QByteArray("[REPORT DEFAULTS]\nSelectedType=99999999999\n"), "[REPORT DEFAULTS] SelectedType"},
         {Version3 + badDefaultReport, "[Reports__Default] SelectedType"},
         {inSettings("SettingsVersion=\"4.0.0\"\n") + badDefaultReport, "[Reports__Default] SelectedType"},
         {Version3 + QByteArray("[Reports]\nReportNames=Old\n[Reports_Old]\nSelectedType=99999999999\n"),
