@@ -1,5 +1,6 @@
 #include "foundation/fast_ini.h"
 
+#include <QScopeGuard>
 #include <utility>
 
 #include "foundation/debug_code.h"
@@ -218,6 +219,12 @@ void FastINI_Class::AbandonPending() {
     }
 }
 
+void FastINI_Class::Unload(const QStringList& sectionNames) {
+    for (const QString& name : sectionNames) {
+        if (const auto* section = sections_.Find(name)) (*section)->Unload();
+    }
+}
+
 void FastINI_Class::NoteFailure(const QString& reason) {
     lastFailure_ = reason;
     Debug_Code::DebugMessage(reason, LogLevel::Error);
@@ -231,9 +238,7 @@ FastINI_Class::Batch::~Batch() {
     if (!ini_ || --ini_->openBatches_ > 0) return;
 
     // Left in the cache, what was called off would reach the file with the next save.
-    for (const QString& name : ini_->pending_.Names()) {
-        if (const auto* section = ini_->sections_.Find(name)) (*section)->Unload();
-    }
+    ini_->Unload(ini_->pending_.Names());
     ini_->AbandonPending();
 }
 
@@ -242,6 +247,14 @@ void FastINI_Class::Batch::Commit() {
         --ini->openBatches_;
         ini->FlushSections();
     }
+}
+
+void FastINI_Class::Batch::CommitOrDiscard() {
+    if (!ini_ || ini_->openBatches_ > 1) return Commit();
+
+    auto discard = qScopeGuard([ini = ini_, changed = ini_->pending_.Names()] { ini->Unload(changed); });
+    Commit();
+    discard.dismiss();
 }
 
 }  // namespace corvana

@@ -94,6 +94,7 @@ private:
     void FlushSections();
     void ForgetPending();
     void AbandonPending();
+    void Unload(const QStringList& sectionNames);
     void NoteFailure(const QString& reason);
 
     std::shared_ptr<ProfileFile> file_;
@@ -118,6 +119,8 @@ public:
 
     /// Ends the batch. Throws the section-write error when the file cannot be replaced.
     void Commit();
+    /// The same, but a failure also drops the batch's changes from the cache, where Commit leaves them.
+    void CommitOrDiscard();
 
 private:
     FastINI_Class* ini_;  ///< Null once the batch has ended.

@@ -82,7 +82,7 @@ bool NamedCollectionBase::Save(bool saveItems) {
 }
 
 bool NamedCollectionBase::AddNew(const QString& name, const QString& copyFromName) {
-    const QStringList before = names();
+    const QStringList before = ListedNames();
     if (Contains(name) || !AttemptQuietly([&] { return AcceptsNewName(name); })) return false;
 
     NamedSettings* source = Find(copyFromName);
@@ -118,7 +118,17 @@ bool NamedCollectionBase::TakeCopy(const QString& name, NamedSettings& source) {
     return AddCopy(name, source);
 }
 
+QStringList NamedCollectionBase::ListedNames() const {
+    QStringList names;
+    for (const auto& entry : entries_) {
+        names << entry->listedName;
+    }
+    return names;
+}
+
 void NamedCollectionBase::RestoreNames(const QStringList& before, const QStringList& touched) {
+    if (before.isEmpty()) return Clear();
+
     for (const QString& name : touched) {
         Unlist(name);
     }
@@ -248,7 +258,7 @@ bool NamedCollectionBase::CopyItems(NamedCollectionBase& target, const QStringLi
     if (!std::ranges::all_of(wanted, canBeCopied)) return false;
 
     QStringList touched;
-    const QStringList before = target.names();
+    const QStringList before = target.ListedNames();
     const auto copyAll = [&] {
         for (QString name : wanted) {
             Raise(copying_, name);

@@ -38,7 +38,7 @@ public:
     bool Save(bool saveItems);
 
     /// Adds an item, a copy of another if that is named, and writes the names. False leaves the list as it was.
-    bool AddNew(const QString& name, const QString& copyFromName = {});
+    virtual bool AddNew(const QString& name, const QString& copyFromName = {});
     /// With `purge` the item leaves the file too, unless it is the default one.
     void Remove(const QString& name, bool purge);
     void Clear();
@@ -77,6 +77,11 @@ protected:
     /// Keeps just the named items, in that order. An unknown or repeated name, or none, changes nothing.
     bool Reorder(const QStringList& orderedNames);
 
+    /// The names by which the items are found; an item that has been renamed has another of its own.
+    QStringList ListedNames() const;
+    /// Undoes a failed operation: lists just the names that ListedNames gave `before`, the `touched` ones unloaded.
+    void RestoreNames(const QStringList& before, const QStringList& touched = {});
+
     /// Copies all the named items or, giving false, none.
     bool CopyItems(NamedCollectionBase& target, const QStringList& itemNames, bool overwrite);
     /// Copies into a file that afterwards lists these items alone. `emptyList` is a new list of the same class.
@@ -103,7 +108,6 @@ private:
     NamedSettings& ItemOf(Entry& entry) const;
     bool AddCopy(const QString& name, NamedSettings& source);
     bool TakeCopy(const QString& name, NamedSettings& source);
-    void RestoreNames(const QStringList& before, const QStringList& touched);
 
     NamedListKind kind_;
     std::vector<std::unique_ptr<Entry>> entries_;

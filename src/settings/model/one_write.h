@@ -11,7 +11,7 @@ class SettingsNode;
 
 /// What the steps wrote reaches the file even if they give false.
 bool InOneWrite(const SettingsNode& node, const std::function<bool()>& steps);
-/// Nothing reaches the file unless the steps give true.
+/// Nothing reaches the file unless the steps give true, and what does not reach it leaves the cache too.
 bool AllOrNothing(const SettingsNode& node, const std::function<bool()>& steps);
 
 }  // namespace corvana

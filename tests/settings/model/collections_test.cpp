@@ -63,6 +63,20 @@ TEST_F(NamedList, AddNewLoadsItsSourceOrChangesNothing) {
     EXPECT_THAT(file.Lines("Sample_B"), IsSupersetOf({"Threshold=1", "X0=2", "DotCount=1"}));
 }
 
+TEST_F(NamedList, AFailedAddNewLeavesNoTraceInTheCacheAndReplacesNoItem) {
+    auto* renamed = list.Item("A");
+    ASSERT_TRUE(renamed->Load());
+    renamed->SetName("Renamed");
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(list.AddNew("B", "A"));
+    }
+    EXPECT_EQ(list.Item("A"), renamed);
+    EXPECT_FALSE(list.Store().SettingExists("Sample_B", "Threshold"));
+    ASSERT_TRUE(list.Load(false));
+    EXPECT_THAT(list.names(), ElementsAre("A", "_DEFAULT", "Bad"));
+}
+
 TEST_F(NamedList, CopiesAllTheItemsOrNone) {
     const SettingsFile other("[Samples]\nNames=\"A;Z\"\n[Sample_A]\nGap=9\nStale=1\n");
     const QByteArray before = other.Text();
