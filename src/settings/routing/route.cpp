@@ -67,8 +67,7 @@ bool Route_Class::LoadParts() {
 void Route_Class::CopyRulesFrom(SettingsObject& source) {
     if (&source == this) return;
 
-    RouteRules_Collection& rules = dynamic_cast<Route_Class&>(source).rules_;
-    if (!rules.CopyItemsTo(*this, rules.names(), true)) {
+    if (!dynamic_cast<Route_Class&>(source).rules_.CopyAllTo(rules_)) {
         throw Error(Errors::InvalidArgument().Number(), Kind().className, "The rules of the route cannot be copied");
     }
 }

@@ -1,6 +1,7 @@
 #include "settings/routing/route_rules_collection.h"
 
 #include "foundation/array_code.h"
+#include "foundation/attempt.h"
 #include "settings/model/one_write.h"
 #include "settings/routing/routing_collection.h"
 
@@ -23,6 +24,10 @@ bool RouteRules_Collection::Load() {
     return complete;
 }
 
+bool RouteRules_Collection::AddNew(const QString& name, const QString& copyFromName) {
+    return PrepareForNewRules() && NamedCollection::AddNew(name, copyFromName);
+}
+
 void RouteRules_Collection::RemoveAll(bool purge) {
     if (!purge || Count() == 0) return Clear();
 
@@ -35,14 +40,13 @@ void RouteRules_Collection::RemoveAll(bool purge) {
 }
 
 void RouteRules_Collection::PurgeAll() {
-    for (const QString& name : HeldOrStoredNames()) {
-        if (!Contains(name)) Add(NewItem(name));
-    }
+    ListStoredRules();
     RemoveAll(true);
 }
 
 bool RouteRules_Collection::CopyItemsTo(Route_Class& targetRoute, const QStringList& itemNames, bool overwrite) {
-    return CopyItems(targetRoute.RoutingRules(), itemNames, overwrite);
+    RouteRules_Collection& target = targetRoute.RoutingRules();
+    return target.PrepareForNewRules() && CopyItems(target, itemNames, overwrite);
 }
 
 RouteRule_Class* RouteRules_Collection::item_index(qint32 position) const {
@@ -63,6 +67,17 @@ bool RouteRules_Collection::AcceptsNewName(const QString& name) const {
 
 void RouteRules_Collection::Purge(NamedSettings& rule) {
     if (!SectionIsTaken(rule.Name())) NamedCollection::Purge(rule);
+}
+
+void RouteRules_Collection::ListStoredRules() {
+    for (const QString& name : StoredNames(UnmatchedRuleName)) {
+        if (!Contains(name)) Add(NewItem(name));
+    }
+}
+
+bool RouteRules_Collection::PrepareForNewRules() {
+    // The names are written whole, so those of a route that is not loaded must not start out empty.
+    return Required(Parent()).isLoaded() || AttemptQuietly([this] { ListStoredRules(); });
 }
 
 void RouteRules_Collection::CorrectOrder() {

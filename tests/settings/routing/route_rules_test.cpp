@@ -109,6 +109,21 @@ TEST(RouteRules, ACopyOverwritesInPlaceAndAppendsTheRest) {
     }
 }
 
+TEST(RouteRules, NewRulesJoinTheStoredOnesOfARouteThatIsNotLoaded) {
+    StoredRoutes stored(WithRules("R;UNMATCHED") +
+                        "[Routing_A_R]\nOutputFormat=4\n[Routing_B]\nRoutingRules=\"C;R\"\n[Routing_B_R]\nFTPPort=1\n");
+    RouteRules_Collection& rules = stored.routes.Item("A")->RoutingRules();
+
+    EXPECT_FALSE(rules.AddNew("r"));
+    ASSERT_TRUE(rules.AddNew("S", "R"));
+    EXPECT_THAT(stored.file.Lines("Routing_A"), ElementsAre("RoutingRules=\"R;S;UNMATCHED\""));
+
+    ASSERT_TRUE(rules.CopyItemsTo(*stored.routes.Item("B"), {"R", "S"}, false));
+    EXPECT_THAT(stored.file.Lines("Routing_B"), ElementsAre("RoutingRules=\"C;R;S\""));
+    EXPECT_THAT(stored.file.Lines("Routing_B_R"), ElementsAre("FTPPort=1"));
+    EXPECT_THAT(stored.file.Lines("Routing_B_S"), Contains("OutputFormat=4"));
+}
+
 TEST(RouteRules, RemoveAllPurgesOnlyWhenAskedAndNeverTheDefault) {
     const QByteArray text = WithRules("_Default;R") + "[Routing_A__Default]\nFTPPort=1\n[Routing_A_R]\nFTPPort=2\n";
     StoredRoutes stored(text);
