@@ -35,6 +35,16 @@ bool Upload_Class::PrepareToSave() {
     return !list || list->ConvertSecondODBCRun(Name());
 }
 
+bool Upload_Class::CopyPartsTo(SettingsObject& target) {
+    auto& copy = dynamic_cast<Upload_Class&>(target);
+    if (!OLD_ODBCRunAsSecondUpload.Held() || !copy.ParentAs<Uploads_Collection>()) return true;
+
+    // A copy has a field list from the start, so it gets its second run now or never.
+    copy.OLD_ODBCRunAsSecondUpload.SetInMemory(true);
+    copy.SetIsLoaded(true);
+    return copy.PrepareToSave();
+}
+
 void Upload_Class::PrepareForPluginValues() {
     // A section with keys but no count would pass for an older one.
     if (SectionIsBlank()) FieldCount.WriteByRule(0);

@@ -13,7 +13,7 @@ class UploadContent : public UploadLegacyFields, public UploadTargets {
 public:
     /// Always written, because its presence marks a section that has a field list.
     LongSetting FieldCount{
-        this, "FieldCount", 0, {.rule = OwnSectionOnly, .olderKeys = InputFieldTextKeys(), .afterRead = NotNegative}};
+        this, "FieldCount", 0, {.rule = OwnSectionOnly, .overruledKeys = InputFieldTextKeys, .afterRead = NotNegative}};
     LongSetting DocumentPathSource{
         this, "DocumentPathSource", 2, {.read = [this] { return ReadDocumentPathSource(); }}};
     PathSetting DocumentPathValue{this, "DocumentPathValue", ""};
@@ -42,6 +42,7 @@ public:
 
 private:
     bool PrepareToSave() override;
+    bool CopyPartsTo(SettingsObject& target) override;
     void PrepareForPluginValues() override;
 };
 

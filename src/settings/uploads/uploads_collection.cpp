@@ -26,11 +26,16 @@ bool Uploads_Collection::ConvertSecondODBCRun(const QString& name) {
         first->ChainToUpload.Set(partName);
         return part.Save() && first->Save() && Save(false);
     };
+    const QStringList namesBefore = ListedNames();
+    const QString chainBefore = first->ChainToUpload.Held();
     first->OLD_ODBCRunAsSecondUpload.SetInMemory(false);
-    const bool converted =
-        Attempt("Uploads_Collection", "ConvertSecondODBCRun", [&] { return AllOrNothing(*this, chain); });
-    first->OLD_ODBCRunAsSecondUpload.SetInMemory(!converted);
-    return converted;
+    if (Attempt("Uploads_Collection", "ConvertSecondODBCRun", [&] { return AllOrNothing(*this, chain); })) return true;
+
+    // Listed without its section, the part would pass for a finished one at the next start.
+    RestoreNames(namesBefore);
+    first->ChainToUpload.SetInMemory(chainBefore);
+    first->OLD_ODBCRunAsSecondUpload.SetInMemory(true);
+    return false;
 }
 
 }  // namespace corvana

@@ -11,7 +11,7 @@ public:
     Uploads_Collection();
 
     /// Turns a loaded upload that an older file marks to run an ODBC upload after its own into two chained uploads,
-    /// and saves both. It does nothing to any other. False means that the mark is still there.
+    /// and saves both. It does nothing to any other. False leaves the upload as it was, mark and all.
     bool ConvertSecondODBCRun(const QString& name);
 
     NameEvent& UploadTransfering = transfering_;

@@ -33,7 +33,14 @@ QStringList Described(const Upload_Class& upload) {
 }
 
 TEST(Upload, EverySettingMakesTheRoundTrip) {
-    ExpectRoundTrip(MakerOf<Upload_Class>(), {"FieldCount"});
+    // The older members come first, and are never written.
+    const auto upload = Loaded(SettingsFile());
+    const auto olderCount = static_cast<qsizetype>(upload->Declarations().Members().front()->EnclosedCount());
+    QStringList irregularKeys{"FieldCount"};
+    for (const QString& older : HeldValues(*upload).first(olderCount)) {
+        irregularKeys << older.section('=', 0, 0);
+    }
+    ExpectRoundTrip(MakerOf<Upload_Class>(), irregularKeys);
 }
 
 TEST(Upload, TheFieldListSurvivesASaveAndACopy) {
@@ -107,6 +114,15 @@ TEST(Upload, EachKindOfOlderSectionConvertsOnce) {
     }
 }
 
+TEST(Upload, ASectionWithAFieldListKeepsItsOlderKeysUnread) {
+    const SettingsFile file("[Upload_A]\nFieldCount=0\nInputField0=\"Field 4\"\nDSFieldName3=x\n");
+    const auto upload = Loaded(file);
+    EXPECT_EQ(upload->OLD_DocuShareFieldName(3), "");
+    EXPECT_EQ(upload->DocumentPathSource(), 2);
+    ASSERT_TRUE(upload->Save());
+    EXPECT_THAT(file.Lines("Upload_A"), IsSupersetOf({"InputField0=\"Field 4\"", "DSFieldName3=x"}));
+}
+
 TEST(Upload, OlderMailFieldsAreRenamedAndODBCHasNone) {
     EXPECT_THAT(Described(*Loaded(SettingsFile("[Upload_A]\nEDRMSTab=smtp\nSMTPFieldName11=Reply Address\n"))),
                 Contains("Reply To:::0:0"));
@@ -174,6 +190,40 @@ TEST(Uploads, EveryMarkedUploadGetsItsODBCPartBeforeItIsSaved) {
                 IsSupersetOf({"ChainToUpload=\"A - ODBC Part\"", "ODBCRunAsSecondUpload=True"}));
     EXPECT_THAT(file.Lines("Upload_A - ODBC Part"),
                 IsSupersetOf({"EDRMSTab=\"ODBC\"", "ODBCDSN=\"first\"", "ChainToUpload=\"B\""}));
+}
+
+class MarkedUpload : public testing::Test {
+protected:
+    void SetUp() override { Restart(); }
+    void Restart() {
+        uploads.SetSettingsStore(file.Open());
+        ASSERT_TRUE(uploads.Load(false) && uploads.CompleteLoad());
+    }
+
+    SettingsFile file{"[Upload]\nUploadNames=\"A\"\n[Upload_A]\nODBCRunAsSecondUpload=True\nODBCDSN=first\n"};
+    Uploads_Collection uploads;
+};
+
+TEST_F(MarkedUpload, AConversionThatFailsLeavesNoEmptyPartBehind) {
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(uploads.ConvertSecondODBCRun("A"));
+    }
+    EXPECT_EQ(uploads.Item("A")->ChainToUpload(), "(none)");
+    ASSERT_TRUE(uploads.Save(false));
+
+    Restart();
+    ASSERT_TRUE(uploads.ConvertSecondODBCRun("A"));
+    EXPECT_THAT(file.Lines("Upload_A - ODBC Part"), Contains("ODBCDSN=\"first\""));
+}
+
+TEST_F(MarkedUpload, ACopyKeepsTheSecondRun) {
+    ASSERT_TRUE(uploads.AddNew("B", "A"));
+
+    EXPECT_THAT(file.Lines("Upload"), ElementsAre("UploadNames=\"A;B;B - ODBC Part\""));
+    EXPECT_THAT(file.Lines("Upload_B"), Contains("ChainToUpload=\"B - ODBC Part\""));
+    EXPECT_THAT(file.Lines("Upload_B - ODBC Part"), IsSupersetOf({"EDRMSTab=\"ODBC\"", "ODBCDSN=\"first\""}));
+    EXPECT_THAT(file.Lines("Upload_A"), ElementsAre("ODBCRunAsSecondUpload=True", "ODBCDSN=first"));
 }
 
 }  // namespace
