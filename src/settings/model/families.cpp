@@ -70,6 +70,14 @@ bool StoredKey::Exists() const {
     return store.SettingExists(section, key);
 }
 
+std::optional<QString> StoredKey::Text() const {
+    return store.FindSetting(section, key);
+}
+
+void StoredKey::SaveText(const QString& text) const {
+    store.SaveStringSetting(section, key, /*appendQuotes=*/false, text);
+}
+
 void StoredKey::Remove() const {
     // A value that equals its default is dropped.
     if (Exists()) TextFamily::SaveChanged(*this, {}, {});

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/error.h"
 
@@ -16,6 +17,9 @@ struct StoredKey {
     QString key;
 
     bool Exists() const;
+    /// The text as it stands in the file, quotes and all.
+    std::optional<QString> Text() const;
+    void SaveText(const QString& text) const;
     /// From the file too, unless the cache is in bulk mode.
     void Remove() const;
     /// The error with file, section and key added to its description.

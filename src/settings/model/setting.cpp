@@ -199,8 +199,7 @@ void Setting<F, T>::Read() const {
 
 template <typename F, typename T>
 void Setting<F, T>::KeepUnreadText() const {
-    const StoredKey own = OwnKey();
-    unread_ = std::make_unique<UnreadText>(own.store.FindSetting(own.section, own.key));
+    unread_ = std::make_unique<UnreadText>(Opts().readText ? Opts().readText() : OwnKey().Text());
 }
 
 template <typename F, typename T>
@@ -210,10 +209,10 @@ void Setting<F, T>::Write() const {
     try {
         if (!unread_) {
             Opts().write ? Opts().write(value_) : WriteByRule(value_);
-        } else if (const StoredKey own = OwnKey(); *unread_) {
-            own.store.SaveStringSetting(own.section, own.key, /*appendQuotes=*/false, **unread_);
+        } else if (Opts().writeText) {
+            Opts().writeText(*unread_);
         } else {
-            own.Remove();
+            *unread_ ? OwnKey().SaveText(**unread_) : OwnKey().Remove();
         }
     } catch (const Error& error) {
         throw KeyAtFault().Locate(error);

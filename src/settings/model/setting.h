@@ -49,6 +49,7 @@ public:
     const char* Key() const { return key_; }
     Rule EffectiveRule() const;
     StoredKey OwnKey() const;
+    StoredKey DefaultsKey() const;
     OwnKeys Neighbours() const;
     /// What a missing key reads as.
     Stored Default() const;
@@ -67,7 +68,6 @@ private:
     static Options WithDefault(Options options, std::function<Stored()> computedDefault);
 
     const Options& Opts() const;
-    StoredKey DefaultsKey() const;
     /// Where to send the user after a failure.
     StoredKey KeyAtFault() const;
     void Read() const;

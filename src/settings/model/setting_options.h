@@ -77,6 +77,9 @@ struct SettingOptions {
     /// Replace the rule for what no option above covers; they may call ReadByRule and WriteByRule.
     Hook<T()> read{};
     Hook<void(const T&)> write{};
+    /// Where text that cannot be read is taken from and put back, if that is not simply the setting's own key.
+    Hook<std::optional<QString>()> readText{};
+    Hook<void(const std::optional<QString>&)> writeText{};
 
     /// Asked of the source at each load, save and copy.
     Hook<bool()> copyIf{};

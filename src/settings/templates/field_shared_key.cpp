@@ -1,14 +1,14 @@
 #include "settings/templates/field_shared_key.h"
 
+#include "foundation/attempt.h"
 #include "foundation/setting_text.h"
-#include "foundation/settings_store.h"
 #include "settings/model/one_write.h"
 #include "settings/templates/ztr_fields_collection.h"
 
 namespace corvana {
 namespace {
 
-// Values are handled as stored texts, so that the other field's value survives even if it cannot be read.
+// Values are handled as stored texts, so that each field's value survives even if it cannot be read.
 QString AsText(bool value) {
     return SettingText::FromBoolean(value);
 }
@@ -17,12 +17,15 @@ QString AsText(qint32 value) {
     return SettingText::FromLong(value);
 }
 
-std::optional<QString> TextAt(const StoredKey& at) {
-    return at.store.FindSetting(at.section, at.key);
+template <typename S>
+QString DefaultText(const S& member) {
+    QString text;
+    const bool readable = AttemptQuietly([&] { text = AsText(member.Default()); });
+    return readable ? text : member.DefaultsKey().Text().value_or("");
 }
 
-void SaveText(const StoredKey& at, const QString& text) {
-    at.store.SaveStringSetting(at.section, at.key, /*appendQuotes=*/false, text);
+void SaveUnlessImplied(const StoredKey& at, const QString& text, const QString& implied) {
+    text == implied ? at.Remove() : at.SaveText(text);
 }
 
 /// `secondIndex` is that of the field to whose second member the key belongs.
@@ -45,19 +48,20 @@ struct SharedKey {
     QString firstDefault;
     QString secondDefault;
 
-    QString First() const { return TextAt(shared).value_or(firstDefault); }
-    QString Second() const { return TextAt(spare.Exists() ? spare : shared).value_or(secondDefault); }
+    QString First() const { return shared.Text().value_or(firstDefault); }
+    QString Second() const { return (spare.Exists() ? spare : shared).Text().value_or(secondDefault); }
 
     void Save(const FieldIdentity& field, const QString& first, const QString& second) const {
         const bool keyless = first == firstDefault && (first != second || second == secondDefault);
         InOneWrite(field, [&] {
-            keyless ? shared.Remove() : SaveText(shared, first);
-            second == (keyless ? secondDefault : first) ? spare.Remove() : SaveText(spare, second);
+            keyless ? shared.Remove() : shared.SaveText(first);
+            SaveUnlessImplied(spare, second, keyless ? secondDefault : first);
             return true;
         });
     }
 };
 
+/// To save no text is to save the member's default.
 template <typename S>
 struct MemberPair {
     const FieldIdentity* field;
@@ -69,33 +73,52 @@ struct MemberPair {
 
     SharedKey KeyOf(const S& member, const QString& secondIndex) const {
         const StoredKey shared = member.OwnKey();
-        return {shared, SpareKey(shared, secondIndex), AsText(first->Default()), AsText(second->Default())};
+        return {shared, SpareKey(shared, secondIndex), DefaultText(*first), DefaultText(*second)};
     }
 
-    void WriteFirst(typename S::Value value) const {
+    void SaveFirst(const std::optional<QString>& text) const {
         const QString index = field->KeySuffix();
         const QString secondIndex = index.mid(1);
-        if (!index.startsWith(Digit()) || !HasSiblingInSection(*field, secondIndex)) return first->WriteByRule(value);
-
         const SharedKey key = KeyOf(*first, secondIndex);
-        key.Save(*field, AsText(value), key.Second());
-    }
-
-    void WriteSecond(typename S::Value value) const {
-        const QString index = field->KeySuffix();
-        if (HasSiblingInSection(*field, Digit() + index)) {
-            const SharedKey key = KeyOf(*second, index);
-            key.Save(*field, key.First(), AsText(value));
+        if (index.startsWith(Digit()) && HasSiblingInSection(*field, secondIndex)) {
+            key.Save(*field, text.value_or(key.firstDefault), key.Second());
         } else {
-            second->WriteByRule(value);
-            SpareKey(second->OwnKey(), index).Remove();
+            SaveUnlessImplied(key.shared, text.value_or(key.firstDefault), key.firstDefault);
         }
     }
 
-    typename S::Value ReadSecond() const {
-        using StoreFamily = std::conditional_t<std::is_same_v<S, BoolSetting>, BoolFamily, LongFamily>;
+    void SaveSecond(const std::optional<QString>& text) const {
+        const QString index = field->KeySuffix();
+        const SharedKey key = KeyOf(*second, index);
+        if (HasSiblingInSection(*field, Digit() + index)) {
+            key.Save(*field, key.First(), text.value_or(key.secondDefault));
+        } else {
+            SaveUnlessImplied(key.shared, text.value_or(key.secondDefault), key.secondDefault);
+            key.spare.Remove();
+        }
+    }
+
+    /// Where the second member stands now.
+    StoredKey SecondKey() const {
         const StoredKey spare = SpareKey(second->OwnKey(), field->KeySuffix());
-        return spare.Exists() ? StoreFamily::Read(spare, second->Default()) : second->ReadByRule();
+        return spare.Exists() ? spare : second->OwnKey();
+    }
+
+    typename S::Options FirstOptions() const {
+        return {
+            .write = [*this](typename S::Value value) { SaveFirst(AsText(value)); },
+            .writeText = std::bind_front(&MemberPair::SaveFirst, *this),
+        };
+    }
+
+    typename S::Options SecondOptions() const {
+        using StoreFamily = std::conditional_t<std::is_same_v<S, BoolSetting>, BoolFamily, LongFamily>;
+        return {
+            .read = [*this] { return StoreFamily::Read(SecondKey(), second->Default()); },
+            .write = [*this](typename S::Value value) { SaveSecond(AsText(value)); },
+            .readText = [*this] { return SecondKey().Text(); },
+            .writeText = std::bind_front(&MemberPair::SaveSecond, *this),
+        };
     }
 };
 
@@ -103,15 +126,12 @@ struct MemberPair {
 
 template <typename S>
 typename S::Options AsFirstOf(const FieldIdentity* field, S* first, S* second) {
-    const MemberPair<S> pair{field, first, second};
-    return {.write = std::bind_front(&MemberPair<S>::WriteFirst, pair)};
+    return MemberPair<S>{field, first, second}.FirstOptions();
 }
 
 template <typename S>
 typename S::Options AsSecondOf(const FieldIdentity* field, S* first, S* second) {
-    const MemberPair<S> pair{field, first, second};
-    return {.read = std::bind_front(&MemberPair<S>::ReadSecond, pair),
-            .write = std::bind_front(&MemberPair<S>::WriteSecond, pair)};
+    return MemberPair<S>{field, first, second}.SecondOptions();
 }
 
 template BoolSetting::Options AsFirstOf(const FieldIdentity*, BoolSetting*, BoolSetting*);

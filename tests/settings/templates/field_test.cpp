@@ -253,6 +253,35 @@ TEST_F(SharedFieldKey, KeepsTheOtherValueWhenOneFieldIsSavedAlone) {
     EXPECT_THAT(StoredValues(file), ElementsAre(7, 8));
 }
 
+TEST_F(SharedFieldKey, ANumberThatCannotBeReadStaysWithItsFieldAndCostsTheOtherNothing) {
+    const struct {
+        const char* stored;
+        void (*change)(ZTR_Fields_Collection&);
+        QStringList lines;
+    } cases[] = {
+        {"IndexMaskEndColumn10=7\nIndexMaskEndColumn1_0=99999999999\n",
+         [](ZTR_Fields_Collection& fields) { fields.item_index(10)->MaskEndColumn.Set(9); },
+         {"IndexMaskEndColumn10=9", "IndexMaskEndColumn1_0=99999999999"}},
+        {"IndexMaskEndColumn9=99999999999\nIndexMaskEndColumn10=8\n",
+         [](ZTR_Fields_Collection& fields) { fields.MoveField(9, 1); },
+         {"IndexMaskEndColumn10=99999999999", "IndexMaskEndColumn1_0=8", "IndexMaskEndColumn9=8"}},
+        {"IndexMaskEndColumn11=99999999999\n",
+         [](ZTR_Fields_Collection& fields) { fields.MoveField(1, -1); },
+         {"IndexMaskEndColumn1_0=99999999999"}},
+        {"IndexMaskEndColumn10=7\n[ZTR FIELD DEFAULTS]\nIndexMaskEndColumn10=99999999999\n",
+         [](ZTR_Fields_Collection&) {},
+         {"IndexMaskEndColumn10=7"}},
+    };
+    for (const auto& [stored, change, lines] : cases) {
+        const SettingsFile file(ElevenFields(stored));
+        const auto ztr = TemplateIn(file.Open());
+        ASSERT_FALSE(ztr->Load()) << stored;
+        change(ztr->Fields);
+        ASSERT_TRUE(ztr->Save()) << stored;
+        EXPECT_EQ(MaskLines(file), lines) << stored;
+    }
+}
+
 TEST_F(SharedFieldKey, IsTheSecondMembersAgainOnceTheOtherFieldIsGone) {
     const SettingsFile file(ElevenFields("IndexMaskEndColumn10=7\nIndexMaskEndColumn1_0=8\n"));
     const auto ztr = LoadedFrom(file);
