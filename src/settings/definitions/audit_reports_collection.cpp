@@ -45,6 +45,7 @@ bool AuditReports_Collection::AddCopy(qint32 sourceIndex) {
     if (!source.EnsureLoaded()) return false;
 
     const qint32 index = Extent();
+    RequireFree(index);
     auto takeBack = qScopeGuard([&] { Delete(index); });
     const bool added = AllOrNothing(*this, [&] {
         // The copy has its source's name at first, so it is listed only once it has its own.

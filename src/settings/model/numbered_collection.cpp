@@ -107,6 +107,7 @@ bool NumberedCollectionBase::AddNew(qint32 index, qint32 copyFromIndex) {
     const bool hadMoved = itemsMoved_;
     bool listed = false;
     const auto addAndSave = [&] {
+        RequireFree(index);
         NumberedSettings* source = copyFromIndex < 0 ? nullptr : &Required(Find(copyFromIndex));
         std::unique_ptr<NumberedSettings> item = NewItem(index);
         if (!source) item->SetSettingsStore(BuiltInDefaultsStore());
@@ -209,6 +210,10 @@ std::unique_ptr<NumberedSettings> NumberedCollectionBase::NewItem(qint32 index) 
     return item;
 }
 
+void NumberedCollectionBase::RequireFree(qint32 index) const {
+    if (ContainsIndex(index) || FailedToLoad(index)) throw Errors::DuplicateKey(kind_.className);
+}
+
 NumberedSettings& NumberedCollectionBase::Add(std::unique_ptr<NumberedSettings> item, bool inOrder) {
     const qint32 index = Required(item).index();
     if (index < 0 || index == std::numeric_limits<qint32>::max()) throw Errors::SubscriptOutOfRange(kind_.className);
@@ -293,8 +298,8 @@ bool NumberedCollectionBase::CopyItems(NumberedCollectionBase& target, const QSt
         bool copied = true;
         for (const QString& key : wanted) {
             NumberedSettings& source = *Find(key);
+            if (!overwrite && target.FindEvenIfSetAside(source.index())) continue;
             NumberedSettings* existing = target.Find(key);
-            if (existing && !overwrite) continue;
             copied &= source.CopyTo(existing ? *existing : target.Add(target.NewItem(source.index()), true), postpone);
         }
         copied &= target.Save(false);

@@ -71,6 +71,8 @@ protected:
 
     /// A new item that has the list's store and switches but is not listed.
     std::unique_ptr<NumberedSettings> NewItem(qint32 index);
+    /// Throws if a new item at that index would be written over another, be it one that failed to load.
+    void RequireFree(qint32 index) const;
     /// An index that is in use is an error. With `inOrder` the item goes before the one of the next index.
     NumberedSettings& Add(std::unique_ptr<NumberedSettings> item, bool inOrder = false);
     /// Null when there is none; an item that is set aside is taken too.
@@ -86,6 +88,7 @@ protected:
     void Renumber(const std::function<qint32(qint32)>& newIndexOf);
     /// Says that the file has the items somewhere else than where they are saved.
     void NoteItemsMoved() { itemsMoved_ = true; }
+    bool ItemsMoved() const { return itemsMoved_; }
     /// Copies items to the same indexes of `target`, and writes its count.
     bool CopyItems(NumberedCollectionBase& target, const QStringList& keys, bool overwrite, bool postpone = false);
 

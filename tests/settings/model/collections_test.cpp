@@ -171,6 +171,7 @@ TEST_F(NumberedList, AnItemThatFailsToLoadKeepsItsPlaceAndItsText) {
     EXPECT_FALSE(Load("DotCount=4\nLabel0=a\nX1=99999999999\nLabel1=b\nLabel2=c\nX3=99999999999\n"));
     EXPECT_THAT(Labels(), ElementsAre("0a", "2c"));
     EXPECT_FALSE(sample.EnsureLoaded());
+    EXPECT_FALSE(dots.AddNew(1));
     EXPECT_THAT(Saved(), Contains("DotCount=4"));
 
     dots.Delete(0);
@@ -186,6 +187,7 @@ TEST_F(NumberedList, ACountThatCannotBeTrueFailsTheLoadAndStays) {
         const LogRecorder log;
         EXPECT_FALSE(Load(count + "\nX1000=1\n"));
         EXPECT_THAT(log.Errors(), ElementsAre(HasText("[Sample_] DotCount")));
+        EXPECT_FALSE(dots.AddNew(-1));
         EXPECT_THAT(Saved(), Contains(QString(count)));
     }
     EXPECT_TRUE(Load("DotCount=-2\n"));
