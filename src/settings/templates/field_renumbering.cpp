@@ -1,5 +1,6 @@
 // The operations of the field list that change the numbers of fields.
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
 
@@ -31,14 +32,24 @@ bool RefersForward(const ZTR_Field_Class& field, qint32 fieldCount) {
 }  // namespace
 
 void ZTR_Fields_Collection::Insert(qint32 insertBeforeIndex) {
-    if (insertBeforeIndex < 0 || insertBeforeIndex > Extent()) throw Errors::SubscriptOutOfRange(ObjectName);
-    const qint32 at = insertBeforeIndex + std::min(PairOffset(insertBeforeIndex), 0);
+    if (insertBeforeIndex < 0 || insertBeforeIndex > Extent()) throw Errors::SubscriptOutOfRange(ClassName);
+    InsertAt(insertBeforeIndex + std::min(PairOffset(insertBeforeIndex), 0));
+}
 
-    FieldMap map = SameNumbers(Extent());
-    std::iota(map.begin() + at + 1, map.end(), at + 2);
-    RenumberFields(map);
-    AddFromDefaults(at, [&] { Renumber([at](qint32 index) { return index > at ? index - 1 : index; }); });
-    RemapReferences(map, /*exceptIndex=*/at);
+void ZTR_Fields_Collection::InsertAt(qint32 index, const Adjustment& adjust) {
+    const auto shift = [&](qint32 by) {
+        FieldMap map = SameNumbers(Extent());
+        for (qint32 number = index + 1; number < map.size(); ++number) {
+            map[number] += by;
+        }
+        Renumber([&](qint32 old) { return map[old + 1] - 1; });
+        RemapReferences(map);
+    };
+
+    shift(+1);
+    auto shiftBack = qScopeGuard([&] { shift(-1); });
+    AddCopy(Required(Parent()).FieldDefaults, index, adjust);
+    shiftBack.dismiss();
 }
 
 void ZTR_Fields_Collection::Delete(qint32 fieldIndex, qint32 replaceWithField, bool ignorePartner) {
@@ -91,7 +102,7 @@ auto ZTR_Fields_Collection::PlanMove(qint32 index, qint32 offset) const -> Move 
 
     const qint32 fieldsBehind = Extent() - move.first - move.size;
     if (pairOffset != 0) move.offset = std::min(offset, fieldsBehind);
-    if (move.offset < -move.first || move.offset > fieldsBehind) throw Errors::SubscriptOutOfRange(ObjectName);
+    if (move.offset < -move.first || move.offset > fieldsBehind) throw Errors::SubscriptOutOfRange(ClassName);
 
     if (move.offset > 0 && PairOffset(move.Highest()) > 0) ++move.offset;
     if (move.offset < 0 && PairOffset(move.Lowest()) < 0) --move.offset;
@@ -99,12 +110,12 @@ auto ZTR_Fields_Collection::PlanMove(qint32 index, qint32 offset) const -> Move 
 }
 
 bool ZTR_Fields_Collection::ReorderFields(const QList<qint32>& newOrder) {
-    return Attempt(ObjectName, "ReorderFields", [&] {
+    return Attempt(ClassName, "ReorderFields", [&] {
         FieldMap map(Extent() + 1);
         qint32 count = 0;
         for (const qint32 index : newOrder) {
             qint32& number = map[Field(index).index() + 1];
-            if (number != 0) throw Errors::DuplicateKey(ObjectName);
+            if (number != 0) throw Errors::DuplicateKey(ClassName);
             number = ++count;
         }
         for (qint32 index = 0; index < Extent(); ++index) {
@@ -122,12 +133,14 @@ void ZTR_Fields_Collection::CreatePartnerIfNeeded(qint32 fieldIndex) {
     if (field.PartnerOffset() != 0 || field.MeridioBrowseType() == 0) return;
     if (!Common_Functions::StringEquals(Required(Parent()).EDRMSIntegrationType(), "MERIDIO")) return;
 
-    Insert(fieldIndex + 1);
-    ZTR_Field_Class& partner = Field(fieldIndex + 1);
-    partner.Name.Set(field.Name() + " ID");
-    partner.HideFieldFromOperator.Set(true);
-    partner.PartnerOffset.Set(-1);
-    field.PartnerOffset.Set(1);
+    auto unpair = qScopeGuard([&] { field.PartnerOffset.SetInMemory(0); });
+    InsertAt(fieldIndex + 1, [&](ZTR_Field_Class& partner) {
+        partner.Name.Set(field.Name() + " ID");
+        partner.HideFieldFromOperator.Set(true);
+        partner.PartnerOffset.Set(-1);
+        field.PartnerOffset.Set(1);
+    });
+    unpair.dismiss();
 }
 
 qint32 ZTR_Fields_Collection::PairOffset(qint32 index) const {
@@ -141,15 +154,15 @@ qint32 ZTR_Fields_Collection::PairOffset(qint32 index) const {
 
 void ZTR_Fields_Collection::RenumberFields(const FieldMap& map) {
     for (qint32 number = 1; number < map.size(); ++number) {
-        if (map[number] == 0) TakeOut(number - 1);
+        if (map[number] == 0 && TakeOut(number - 1)) NoteItemsMoved();
     }
     Renumber([&](qint32 index) { return map[index + 1] - 1; });
 }
 
-void ZTR_Fields_Collection::RemapReferences(const FieldMap& map, qint32 exceptIndex) {
+void ZTR_Fields_Collection::RemapReferences(const FieldMap& map) {
     for (qint32 index = 0; index < Extent(); ++index) {
         ZTR_Field_Class* field = FindField(index);
-        if (!field || index == exceptIndex) continue;
+        if (!field) continue;
         Remap(field->IgnoreBasedOnField, map);
         Remap(field->PreviousValueField, map);
     }

@@ -1,5 +1,6 @@
 #include "settings/templates/ztr_fields_collection.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "foundation/attempt.h"
@@ -10,13 +11,20 @@
 #include "settings/templates/ztr.h"
 
 namespace corvana {
+namespace {
 
-ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* parent)
-    : NumberedCollection(parent, {.className = ObjectName,
+constexpr char CountKey[] = "ZTR_IndexCount";
+
+}  // namespace
+
+ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* ztr)
+    : NumberedCollection(ztr, {
+                                  .className = ClassName,
                                   .countKey = CountKey,
                                   .savingLine = "Saving ZTR Indexes settings",
                                   .savingItemsLine = "Saving ZTR Indexes",
-                                  .logLevel = LogLevel::Detail}) {}
+                                  .logLevel = LogLevel::Detail,
+                              }) {}
 
 ZTR_Class* ZTR_Fields_Collection::Parent() const {
     return ParentAs<ZTR_Class>();
@@ -29,28 +37,56 @@ qint32 ZTR_Fields_Collection::StoredCount() {
 }
 
 bool ZTR_Fields_Collection::AddNew(qint32 index, qint32 copyFromIndex) {
-    if (FindField(index)) return false;
-
-    const bool added = AttemptQuietly([&] {
-        ZTR_Field_Class& source =
-            copyFromIndex < 0 ? Required(Parent()).FieldDefaults : Required(item_index(copyFromIndex));
-        return source.EnsureLoaded() && AllOrNothing(*this, [&] { return source.CopyTo(Add(NewItem(index), true)); });
+    return AttemptQuietly([&] {
+        AddCopy(copyFromIndex < 0 ? Required(Parent()).FieldDefaults : Required(item_index(copyFromIndex)), index);
     });
-    if (!added) TakeOut(index);
-    return added;
 }
 
 void ZTR_Fields_Collection::ClearField(qint32 index) {
     const QString name = Field(index).Name.Held();
+    const qint32 pairOffset = PairOffset(index);
+
     std::unique_ptr<NumberedSettings> old = TakeOut(index);
-    AddFromDefaults(index, [&] { Add(std::move(old), true); });
-    Field(index).Name.Set(name);
+    auto putBack = qScopeGuard([&] { Add(std::move(old), true); });
+    AddCopy(Required(Parent()).FieldDefaults, index, [&](ZTR_Field_Class& field) {
+        field.Name.Set(name);
+        if (pairOffset != 0) field.PartnerOffset.Set(pairOffset);
+        if (pairOffset < 0) field.HideFieldFromOperator.Set(true);
+    });
+    putBack.dismiss();
 }
 
-void ZTR_Fields_Collection::AddFromDefaults(qint32 index, const std::function<void()>& undo) {
-    if (AddNew(index)) return;
-    undo();
-    throw Error(Errors::ObjectNotSet().Number(), ObjectName, "The new field could not be created");
+void ZTR_Fields_Collection::AddCopy(ZTR_Field_Class& source, qint32 index, const Adjustment& adjust) {
+    RequireFree(index);
+    const bool renumbered = ItemsMoved();
+    auto takeBack = qScopeGuard([&] {
+        TakeOut(index);
+        if (renumbered) NoteItemsMoved();
+    });
+
+    const auto addAndWrite = [&] {
+        auto& field = dynamic_cast<ZTR_Field_Class&>(Add(NewItem(index), true));
+        if (!source.CopyTo(field)) return false;
+        if (adjust) adjust(field);
+        // After a renumbering, the keys of this index are another field's until that has been saved too.
+        return renumbered ? Save(true, /*postpone=*/true) : field.Save();
+    };
+    if (!source.EnsureLoaded() || !AllOrNothing(*this, addAndWrite)) {
+        throw Error(Errors::ObjectNotSet().Number(), ClassName, "The new field could not be created");
+    }
+    takeBack.dismiss();
+}
+
+bool ZTR_Fields_Collection::Save(bool saveItems, bool postpone) {
+    ZTR_Class* ztr = Parent();
+    if (!ItemsMoved() || !ztr || !ztr->isLoaded()) return NumberedCollection::Save(saveItems, postpone);
+
+    const auto saveWithGroups = [&] {
+        return NumberedCollection::Save(saveItems, postpone) && ztr->OMRGroups.Save(true, postpone);
+    };
+    const bool saved = AttemptQuietly([&] { return AllOrNothing(*this, saveWithGroups); });
+    if (!saved) NoteItemsMoved();
+    return saved;
 }
 
 void ZTR_Fields_Collection::RemoveAll(bool purge) {
@@ -64,7 +100,7 @@ void ZTR_Fields_Collection::RemoveAll(bool purge) {
         }
         return true;
     };
-    Attempt(ObjectName, "RemoveAll", [&] { return InOneWrite(*this, purgeAll); });
+    Attempt(ClassName, "RemoveAll", [&] { return InOneWrite(*this, purgeAll); });
 }
 
 void ZTR_Fields_Collection::SaveConfigSections() {

@@ -11,20 +11,22 @@ class ZTR_Class;
 ///
 /// Fields and mark groups refer to a field by its number, which is its index + 1. Inserting, deleting and moving keep
 /// those references on their fields, and a field together with its partner. They work in memory, except that a new
-/// field is written at once.
+/// field is written at once. The file never holds half a renumbering: once the numbers have changed, whatever the list
+/// writes takes along all the fields, their count and the groups.
 class ZTR_Fields_Collection final : public NumberedCollection<ZTR_Field_Class> {
 public:
     static constexpr qint32 NoField = -1;
 
-    explicit ZTR_Fields_Collection(SettingsNode* parent);
+    explicit ZTR_Fields_Collection(SettingsNode* ztr);
 
     ZTR_Class* Parent() const;
 
-    /// Adds a copy of a field or, for NoField, of the template's field defaults, and writes it but not the count.
-    /// False leaves the list as it was.
+    /// Adds a copy of a field or, for NoField, of the template's field defaults, and writes it; the count waits for the
+    /// next save. False leaves the list as it was.
     bool AddNew(qint32 index, qint32 copyFromIndex = NoField) override;
-    /// Replaces a field by a new one of the same name.
+    /// Replaces a field by a new one of the same name. Half of a pair stays that, and a partner stays hidden.
     void ClearField(qint32 index);
+    bool Save(bool saveItems, bool postpone = false) override;
     /// With `purge` the zone sections leave the file.
     void RemoveAll(bool purge) override;
     void SaveConfigSections();
@@ -53,14 +55,11 @@ public:
     /// Gives a field that browses Meridio a hidden partner for the ID of what is chosen.
     void CreatePartnerIfNeeded(qint32 fieldIndex);
 
-protected:
-    qint32 StoredCount() override;
-    void WriteItemSections() override { SaveConfigSections(); }
-
 private:
-    static constexpr char ObjectName[] = "ZTR_Fields_Collection";
-    static constexpr char CountKey[] = "ZTR_IndexCount";
+    static constexpr char ClassName[] = "ZTR_Fields_Collection";
 
+    /// Runs on a new field before it is written.
+    using Adjustment = std::function<void(ZTR_Field_Class&)>;
     /// The new number of a field by its old one; 0 is none.
     using FieldMap = QList<qint32>;
 
@@ -75,18 +74,23 @@ private:
         qint32 Highest() const { return first + size - 1 + (offset > 0 ? offset : 0); }
     };
 
+    qint32 StoredCount() override;
+    void WriteItemSections() override { SaveConfigSections(); }
+
     // These see the fields that failed to load, too.
     ZTR_Field_Class* FindField(qint32 index) const;
     ZTR_Field_Class& Field(qint32 index) const;
     /// The PartnerOffset of a field whose other half is still beside it; else 0.
     qint32 PairOffset(qint32 index) const;
 
-    /// When the new field cannot be made, this runs `undo` and throws.
-    void AddFromDefaults(qint32 index, const std::function<void()>& undo);
+    /// Each of these changes list and file, or throws and changes neither.
+    void AddCopy(ZTR_Field_Class& source, qint32 index, const Adjustment& adjust = {});
+    void InsertAt(qint32 index, const Adjustment& adjust = {});
+
     Move PlanMove(qint32 index, qint32 offset) const;
     /// Drops the fields that have no new number, and gives the others theirs.
     void RenumberFields(const FieldMap& map);
-    void RemapReferences(const FieldMap& map, qint32 exceptIndex = NoField);
+    void RemapReferences(const FieldMap& map);
 };
 
 }  // namespace corvana

@@ -6,6 +6,7 @@
 
 #include "settings/support/round_trip.h"
 #include "settings/templates/field_fixture.h"
+#include "support/write_faults.h"
 
 namespace corvana::test {
 namespace {
@@ -124,6 +125,60 @@ TEST(FieldList, StaysAsItWasWhenANewFieldCannotBeMade) {
     EXPECT_EQ(Letters(ztr), "AB");
     EXPECT_EQ(ztr->Fields.At(1).PreviousValueField(), 1);
     EXPECT_EQ(file.Text(), before);
+}
+
+TEST(FieldList, StaysAsItWasWhenTheFileCannotBeWritten) {
+    const SettingsFile file(Lettered("AB", "MeridioBrowseType0=1\nIndexBlankZoneNo0=2\n" + GroupOf("2")));
+    const auto ztr = LoadedFrom(file);
+    ztr->EDRMSIntegrationType.Set("MERIDIO");
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_THROW(ztr->Fields.Insert(0), Error);
+        EXPECT_THROW(ztr->Fields.CreatePartnerIfNeeded(0), Error);
+        EXPECT_THROW(ztr->Fields.ClearField(0), Error);
+    }
+    ASSERT_TRUE(ztr->Fields.AddNew(2, 1));
+
+    const auto stored = LoadedFrom(file);
+    EXPECT_THAT(stored->Fields.names(), ElementsAre("A", "B", "B"));
+    EXPECT_EQ(FieldOf(stored, 0).IgnoreBasedOnField(), 2);
+    EXPECT_EQ(FieldOf(stored, 0).PartnerOffset(), 0);
+    EXPECT_THAT(GroupMembers(stored), ElementsAre(2));
+}
+
+TEST(FieldList, NeverLeavesHalfARenumberingInTheFile) {
+    const struct {
+        void (*change)(ZTR_Fields_Collection&);
+        const char* names;
+        qint32 numberOfC;
+    } cases[] = {
+        {[](ZTR_Fields_Collection& fields) { fields.Insert(1); }, "A,,B,C", 4},
+        {[](ZTR_Fields_Collection& fields) { fields.CreatePartnerIfNeeded(0); }, "A,A ID,B,C", 4},
+        {[](ZTR_Fields_Collection& fields) { fields.Delete(0), fields.AddNew(2, 0); }, "B,C,B", 2},
+        {[](ZTR_Fields_Collection& fields) { fields.MoveField(2, -2), fields.ClearField(2); }, "C,A,B", 1},
+        {[](ZTR_Fields_Collection& fields) { fields.MoveField(2, -1), fields.Save(false); }, "A,C,B", 2},
+        {[](ZTR_Fields_Collection& fields) { fields.ClearField(1); }, "A,B,C", 3},
+    };
+    for (const auto& [change, names, numberOfC] : cases) {
+        const SettingsFile file(Lettered("ABC", "MeridioBrowseType0=1\n" + GroupOf("3")));
+        const auto ztr = LoadedFrom(file);
+        ztr->EDRMSIntegrationType.Set("MERIDIO");
+        change(ztr->Fields);
+
+        const auto stored = LoadedFrom(file);
+        EXPECT_EQ(stored->Fields.names().join(','), names);
+        EXPECT_THAT(GroupMembers(stored), ElementsAre(numberOfC)) << names;
+    }
+}
+
+TEST(FieldList, ClearingHalfOfAPairKeepsThePair) {
+    for (const qint32 index : {0, 1}) {
+        const auto ztr = LoadedFrom(SettingsFile(Lettered("MmA", "IndexHideFieldFromOperator1=True\n")));
+        ztr->Fields.ClearField(index);
+        EXPECT_EQ(FieldOf(ztr, index).HideFieldFromOperator(), index == 1);
+        ztr->Fields.MoveField(0, 1);
+        EXPECT_EQ(Letters(ztr), "AMm");
+    }
 }
 
 TEST(FieldList, PurgesItsZoneSectionsUpToTheFirstThatIsMissing) {
