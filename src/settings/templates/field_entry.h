@@ -14,9 +14,9 @@ public:
     LongSetting ImageFilename{this, "ZoneImageFilename", 0};
     BoolSetting BrowseDocushareFolder{this, "IndexBrowseDocushareFolder", false};
     BoolSetting BrowseExplorerFolder{this, "IndexBrowseExplorerFolder", false};
-    TextSetting DateMask{this, "IndexDateMask"};
-    TextSetting Default{this, "IndexDefault"};
-    TextSetting ListDefaultValue{this, "IndexListDefaultValue"};
+    TextSetting DateMask{this, "IndexDateMask", ""};
+    TextSetting Default{this, "IndexDefault", ""};
+    TextSetting ListDefaultValue{this, "IndexListDefaultValue", ""};
 
     BoolSetting EnableZoneDespeckle{this, "IndexEnableZoneDespeckle", false};
     BoolSetting EnableZoneDeskew{this, "EnableZoneDeskew", false};
@@ -30,7 +30,7 @@ public:
     LongSetting ExtractItem{this, "IndexExtractItem", 0};
     LongSetting IncrementValueBy{this, "IndexIncrementValueBy", 0};
     LongSetting FillZeros{this, "IndexFillZeros", 0};
-    TextSetting Format{this, "IndexFormat"};
+    TextSetting Format{this, "IndexFormat", ""};
 
     BoolSetting HideFieldFromOperator{this, "IndexHideFieldFromOperator", false};
     BoolSetting HideZoneFromOperator{this, "IndexHideZoneFromOperator", false};
@@ -53,8 +53,8 @@ public:
     BoolSetting IsMandatory{this, "IndexIsMandatory", false};
     BoolSetting IsNumeric{this, "IndexIsNumeric", false};
     BoolSetting DisableDataEntry{this, "IndexZTRDisableDataEntry", false};
-    TextSetting KeepLeftOf{this, "IndexKeepLeftOf"};
-    TextSetting KeepRightOf{this, "IndexKeepRightOf"};
+    TextSetting KeepLeftOf{this, "IndexKeepLeftOf", ""};
+    TextSetting KeepRightOf{this, "IndexKeepRightOf", ""};
     LongSetting KeepLeftChars{this, "IndexKeepLeftChars", 0};
     LongSetting KeepRightChars{this, "IndexKeepRightChars", 0};
 

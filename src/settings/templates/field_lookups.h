@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/checked_long.h"
+#include "settings/templates/comma_lists.h"
 #include "settings/templates/field_identity.h"
 
 namespace corvana {
@@ -13,7 +15,7 @@ public:
     CodedSetting<QList<qint32>> DB_DisplayColumns{this, "DB_DisplayColumns", "", {.codec = LongsByComma()}};
     CodedSetting<QList<qint32>> DB_ReturnColumns{this, "DB_ReturnColumns", "", {.codec = LongsByComma()}};
     CodedSetting<QStringList> DB_ColumnNames{this, "DB_ColumnNames", "", {.codec = TextsByComma()}};
-    TextSetting DB_ColumnDelimiter{this, "DB_ColumnDelimiter"};
+    TextSetting DB_ColumnDelimiter{this, "DB_ColumnDelimiter", ""};
     TextSetting DB_SearchTitle{
         this, "DB_SearchTitle", [this] { return "Search for " + Name(); }, {.rule = OwnSectionOnly}};
     CodedSetting<QList<qint32>> DB_ColumnTypes{this, "DB_ColumnTypes", "", {.codec = LongsByComma()}};
@@ -36,13 +38,7 @@ public:
     TextSetting LDAPScope{this, "IndexLDAPScope", "subtree"};
 
     /// The field's own index if it has no partner.
-    qint32 PartnerIndex() const;
-
-private:
-    /// Reading drops whatever is no whole number.
-    static Codec<QList<qint32>> LongsByComma();
-    /// Nothing escapes a comma within a text.
-    static Codec<QStringList> TextsByComma();
+    qint32 PartnerIndex() const { return CheckedLong(qint64{index()} + PartnerOffset()); }
 };
 
 }  // namespace corvana

@@ -12,9 +12,9 @@ public:
     LongSetting ZTRIncrementPreviousValueBy{this, "IndexZTRIncrementPreviousValueBy", 0};
     LongSetting OCREngine{this, "OCR_Engine", 1, {.olderKeys = {OlderEngineKey}, .takeOver = FromOlderEngine}};
 
-    TextSetting ZTRODBCDSN{this, "IndexZTRODBCDSN"};
-    TextSetting ZTRODBCUserid{this, "IndexZTRODBCUserid"};
-    EncryptedSetting ZTRODBCPassword{this, "IndexZTRODBCPassword"};
+    TextSetting ZTRODBCDSN{this, "IndexZTRODBCDSN", ""};
+    TextSetting ZTRODBCUserid{this, "IndexZTRODBCUserid", ""};
+    EncryptedSetting ZTRODBCPassword{this, "IndexZTRODBCPassword", ""};
     TextSetting ZTRODBCSQLStatement{this, "IndexZTRODBCSQLStatement", "", {.codec = LineBreaksAs("\\013")}};
     CodedSetting<bool> ZTRODBCDSNUsesTextDriver{this,
                                                 "IndexZTRODBCDSNUsesTextDriver",
@@ -23,9 +23,9 @@ public:
     LongSetting ZTRRebuildODBCLookupList{this, "IndexZTRRebuildODBCLookupList", 0};
     LongSetting ZTRODBCImageRetrievalOption{this, "IndexZTRODBCImageRetrievalOption", 0};
 
-    TextSetting ZTRValidateODBCDSN{this, "IndexZTRValidateODBCDSN"};
-    TextSetting ZTRValidateODBCUserid{this, "IndexZTRValidateODBCUserid"};
-    EncryptedSetting ZTRValidateODBCPassword{this, "IndexZTRValidateODBCPassword"};
+    TextSetting ZTRValidateODBCDSN{this, "IndexZTRValidateODBCDSN", ""};
+    TextSetting ZTRValidateODBCUserid{this, "IndexZTRValidateODBCUserid", ""};
+    EncryptedSetting ZTRValidateODBCPassword{this, "IndexZTRValidateODBCPassword", ""};
     TextSetting ZTRValidateODBCSQLStatement{
         this, "IndexZTRValidateODBCSQLStatement", "", {.codec = LineBreaksAs("\\013")}};
     CodedSetting<bool> ZTRValidateODBCDSNUsesTextDriver{

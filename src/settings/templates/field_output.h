@@ -10,15 +10,15 @@ public:
     BoolSetting ReplaceDocushareFile{this, "IndexReplaceDocushareFile", false};
     LongSetting ObjectiveBrowseButtonType{this, "IndexObjectiveBrowseButtonType", 0};
     BoolSetting ObjectiveBrowseDisplayDocuments{this, "ObjectiveBrowseDisplayDocuments", false};
-    TextSetting ObjectiveParentFolder{this, "IndexObjectiveParentFolder"};
-    TextSetting ObjectiveWorkflowObjectTypes{this, "IndexObjectiveWorkflowObjectTypes"};
-    TextSetting BRIXOL_BatchName{this, "BRIXOL_BatchName"};
+    TextSetting ObjectiveParentFolder{this, "IndexObjectiveParentFolder", ""};
+    TextSetting ObjectiveWorkflowObjectTypes{this, "IndexObjectiveWorkflowObjectTypes", ""};
+    TextSetting BRIXOL_BatchName{this, "BRIXOL_BatchName", ""};
     LongSetting WorkSite8XBrowseButtonType{this, "IndexWorkSite8XBrowseButtonType", 0};
     TextSetting WorkSite8XCustomAttribute{this, "IndexWorkSite8XCustomAttribute", "1"};
     TextSetting WorkSite8XParentCustomAttribute{this, "IndexWorkSite8XParentCustomAttribute", "0"};
-    TextSetting ZTRWindowTitle{this, "IndexZTRWindowTitle"};
+    TextSetting ZTRWindowTitle{this, "IndexZTRWindowTitle", ""};
 
-    TextSetting StoredPositionInFile{this, "PositionInFile"};
+    TextSetting StoredPositionInFile{this, "PositionInFile", ""};
 
     LongSetting FieldSequenceNumber{this, "FieldSequenceNumber", 0};
     BoolSetting IncrementSequenceAfterDoc{this, "IncrementSequenceAfterDoc", false};

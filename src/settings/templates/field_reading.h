@@ -14,7 +14,7 @@ public:
     TextSetting OCRXpressLanguage{this, "OCRXpressLanguage", "English"};
 
     TextSetting ReadBarcodeNumber{this, "IndexReadBarcodeNumber", "1"};
-    TextSetting BarcodeStartsWith{this, "IndexBarcodeStartsWith"};
+    TextSetting BarcodeStartsWith{this, "IndexBarcodeStartsWith", ""};
     LongSetting BarcodeMinimumLength{this, "IndexBarcodeMinimumLength", 0};
     LongSetting BarcodeMaximumLength{this, "IndexBarcodeMaximumLength", 0};
     BoolSetting BarcodeLocatedAnywhere{this, "IndexBarcodeLocatedAnywhere", false};
@@ -23,7 +23,7 @@ public:
     BoolSetting RotateAutoBCR{this, "IndexRotateAutoBCR", false};
     LongSetting IndexCase{this, "IndexCase", 0};
     LongSetting RotateZoneBy{this, "RotateZoneBy", 0};
-    TextSetting InputCharactersToRemove{this, "IndexZTRRemoveZoneInputCharacters"};
+    TextSetting InputCharactersToRemove{this, "IndexZTRRemoveZoneInputCharacters", ""};
 };
 
 }  // namespace corvana

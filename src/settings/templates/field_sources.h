@@ -14,7 +14,7 @@ public:
     BoolSetting SortList{this, "IndexSortList", false};
     TextSetting SplitDelimiter{this, "IndexSplitDelimiter", "\\"};
     LongSetting TRIMBrowseButtonType{this, "IndexTRIMBrowseButtonType", 0};
-    TextSetting TRIMLookupSetName{this, "IndexTRIMLookupSetName"};
+    TextSetting TRIMLookupSetName{this, "IndexTRIMLookupSetName", ""};
     BoolSetting UpdateList{this, "IndexUpdateList", false};
 
     BoolSetting UseBarcode{this, "IndexUseBarcode", false, AsFirstOf(this, &UseBarcode, &UseBarcode2)};
@@ -32,7 +32,7 @@ public:
     BoolSetting UseFieldAsExceptionFilename{this, "IndexUseFieldAsExceptionFilename", false};
     BoolSetting UseFieldAsSubdirectoryName{this, "IndexUseFieldAsSubDirectoryName", false};
     LongSetting TruncateDirectoryNameAfter{this, "TruncateDirectoryNameAfter", 0};
-    TextSetting SubDirectoryRange{this, "IndexSubDirectoryRange"};
+    TextSetting SubDirectoryRange{this, "IndexSubDirectoryRange", ""};
     BoolSetting UseFieldAsPageNumberOffset{this, "IndexUseFieldAsPageNumberOffset", false};
     BoolSetting UseFieldAsRoutingText{this, "IndexUseFieldAsRoutingText", false};
 

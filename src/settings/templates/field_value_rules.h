@@ -8,13 +8,13 @@ namespace corvana {
 /// The limits of a field's value, what is put around it or replaced in it, and the fields on which it builds.
 class FieldValueRules : public virtual FieldIdentity {
 public:
-    TextSetting CharactersToRemove{this, "IndexZTRRemoveZoneCharacters"};
+    TextSetting CharactersToRemove{this, "IndexZTRRemoveZoneCharacters", ""};
     BoolSetting ZTRReusePreviousFieldValue{this, "IndexZTRReusePreviousFieldValue", false};
     LongSetting ZTRRowsInZone{this, "IndexZTRRowsInZone", 0};
-    TextSetting ZTRRowsInZoneDelimiter{this, "IndexZTRRowsInZoneDelimiter"};
+    TextSetting ZTRRowsInZoneDelimiter{this, "IndexZTRRowsInZoneDelimiter", ""};
     BoolSetting UseFieldinPDFKeyword{this, "IndexUseFieldinPDFKeyword", false};
     BoolSetting UseFieldinPDFBookmark{this, "UseFieldinPDFBookmark", false};
-    TextSetting PrefixCharacters{this, "IndexZTRZonePrefixCharacters"};
+    TextSetting PrefixCharacters{this, "IndexZTRZonePrefixCharacters", ""};
     TextSetting SuffixCharacters{this, "IndexZTRZoneSuffixCharacters", "", {.createsDefault = false}};
 
     LongSetting Length{this, "IndexLength", 0};
@@ -38,21 +38,21 @@ public:
     /// A field's number too, but one that stays as it is when the fields are renumbered.
     LongSetting PositionRelativeToZone{this, "PositionRelativeToZone", 0};
 
-    TextSetting RangeFrom{this, "IndexRangeFrom"};
-    TextSetting RangeTo{this, "IndexRangeTo"};
+    TextSetting RangeFrom{this, "IndexRangeFrom", ""};
+    TextSetting RangeTo{this, "IndexRangeTo", ""};
     BoolSetting Retain{this, "Retain", false, {.rule = NotStored}};
-    TextSetting RetainedValue{this, "IndexRetain"};
+    TextSetting RetainedValue{this, "IndexRetain", ""};
 
     TextSetting ReplaceInputStringFrom{
         this, "IndexZTRReplaceZoneInputStringFrom", "", {.codec = LineBreaksAs("\\0x13")}};
-    TextSetting ReplaceInputStringTo{this, "IndexZTRReplaceZoneInputStringTo"};
-    TextSetting ReplaceOutputStringFrom{this, "IndexZTRReplaceZoneOutputStringFrom"};
-    TextSetting ReplaceOutputStringTo{this, "IndexZTRReplaceZoneOutputStringTo"};
+    TextSetting ReplaceInputStringTo{this, "IndexZTRReplaceZoneInputStringTo", ""};
+    TextSetting ReplaceOutputStringFrom{this, "IndexZTRReplaceZoneOutputStringFrom", ""};
+    TextSetting ReplaceOutputStringTo{this, "IndexZTRReplaceZoneOutputStringTo", ""};
 
-    TextSetting InputValidationMask{this, "IndexZTRZoneInputValidationMask"};
-    TextSetting TooltipMessage{this, "IndexZTRZoneToolTipMessage"};
-    TextSetting SetErrorWhenInputStringEquals{this, "SetErrorWhenInputStringEquals"};
-    TextSetting ErrorSubstitutionText{this, "ErrorSubstitutionText"};
+    TextSetting InputValidationMask{this, "IndexZTRZoneInputValidationMask", ""};
+    TextSetting TooltipMessage{this, "IndexZTRZoneToolTipMessage", ""};
+    TextSetting SetErrorWhenInputStringEquals{this, "SetErrorWhenInputStringEquals", ""};
+    TextSetting ErrorSubstitutionText{this, "ErrorSubstitutionText", ""};
 
     QString CleansedReplaceInputStringFrom() const { return ReplaceInputStringFrom().replace("\r\n", " "); }
     /// Whether the prefix or the suffix in memory has field tokens.

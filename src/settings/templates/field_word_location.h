@@ -8,7 +8,7 @@ namespace corvana {
 class FieldWordLocation : public virtual FieldIdentity {
 public:
     LongSetting SearchZoneSize{this, "SearchZoneSize", 0, {.defaultsKey = "SearchZoneSize"}};
-    TextSetting SearchTerms{this, "SearchTerms"};
+    TextSetting SearchTerms{this, "SearchTerms", ""};
     BoolSetting PartialSearchMatch{this, "PartialSearchMatch", false};
     BoolSetting ShowSearchBorder{this, "ShowSearchBorder", false, {.defaultsKey = "DoNotRopeOffSearchArea0"}};
     BoolSetting ZoomDiscoveryViewer{this, "ZoomDiscoveryViewer", false};
@@ -27,7 +27,7 @@ public:
     LongSetting TargetWordMaximumLength{this, "TargetWordMaximumLength", 0, {.defaultsKey = "TargetWordMaximumLength"}};
     LongSetting TargetWordMinimumHeight{this, "TargetWordMinimumHeight", 0, {.defaultsKey = "TargetWordMinimumHeight"}};
     LongSetting TargetWordMaximumHeight{this, "TargetWordMaximumHeight", 0, {.defaultsKey = "TargetWordMaximumHeight"}};
-    TextSetting TargetWordContains{this, "TargetWordContains"};
+    TextSetting TargetWordContains{this, "TargetWordContains", ""};
     TextSetting TargetWordContentContains{this, "TargetWordContentContains", "", {.codec = LineBreaksAs("\\0x13")}};
     LongSetting TargetWordDataType{this, "TargetWordDataType", 0};
 
@@ -36,8 +36,8 @@ public:
     DoubleSetting MinimumNumberOfGapCharacters{
         this, "MinimumNumberOfGapCharacters", 3.0, {.defaultsKey = "MinimumNumberOfGapCharacters"}};
     BoolSetting ResultIncludesFoundSearchTerms{this, "ResultIncludesFoundSearchTerms", false};
-    TextSetting RemoveWordsMatching{this, "RemoveWordsMatching"};
-    TextSetting SkipWordsContainingStrings{this, "SkipWordsContainingStrings"};
+    TextSetting RemoveWordsMatching{this, "RemoveWordsMatching", ""};
+    TextSetting SkipWordsContainingStrings{this, "SkipWordsContainingStrings", ""};
     BoolSetting BrowseOCRWordList{this, "BrowseOCRWordList", false};
 
     QString CleansedTargetWordContentContains() const { return TargetWordContentContains().remove("\r\n"); }

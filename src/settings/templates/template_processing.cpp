@@ -11,7 +11,7 @@ PathSetting::Options TemplateProcessing::TemplatePathOptions() {
     // The defaults key is made by a save, though not by a load.
     options.createsDefault = false;
     options.write = [this](const QString& fileName) {
-        PathFamily::Read({Store(), Kind().defaultsSection, TemplatePath.OwnKey().key}, {}, /*create=*/true);
+        PathFamily::Read(TemplatePath.DefaultsKey(), {}, /*create=*/true);
         TemplatePath.WriteByRule(fileName);
     };
     return options;

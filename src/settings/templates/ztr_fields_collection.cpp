@@ -13,18 +13,17 @@
 namespace corvana {
 namespace {
 
-constexpr char CountKey[] = "ZTR_IndexCount";
+constexpr NumberedListKind ListKind{
+    .className = ZTR_Fields_Collection::ClassName,
+    .countKey = "ZTR_IndexCount",
+    .savingLine = "Saving ZTR Indexes settings",
+    .savingItemsLine = "Saving ZTR Indexes",
+    .logLevel = LogLevel::Detail,
+};
 
 }  // namespace
 
-ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* ztr)
-    : NumberedCollection(ztr, {
-                                  .className = ClassName,
-                                  .countKey = CountKey,
-                                  .savingLine = "Saving ZTR Indexes settings",
-                                  .savingItemsLine = "Saving ZTR Indexes",
-                                  .logLevel = LogLevel::Detail,
-                              }) {}
+ZTR_Fields_Collection::ZTR_Fields_Collection(SettingsNode* ztr) : NumberedCollection(ztr, ListKind) {}
 
 ZTR_Class* ZTR_Fields_Collection::Parent() const {
     return ParentAs<ZTR_Class>();
@@ -32,7 +31,7 @@ ZTR_Class* ZTR_Fields_Collection::Parent() const {
 
 qint32 ZTR_Fields_Collection::StoredCount() {
     const OwnKeys keys{Store(), SectionName(), {}};
-    if (keys[CountKey].Exists()) return NumberedCollection::StoredCount();
+    if (keys[ListKind.countKey].Exists()) return NumberedCollection::StoredCount();
     return LegacyCount(FieldIdentity::NameKey, keys);
 }
 
@@ -114,9 +113,9 @@ void ZTR_Fields_Collection::SaveConfigSections() {
     });
 }
 
-bool ZTR_Fields_Collection::CopyItemsTo(ZTR_Class& target, const QStringList& itemNames, bool overwrite,
+bool ZTR_Fields_Collection::CopyItemsTo(ZTR_Class& targetZTR, const QStringList& itemNames, bool overwrite,
                                         bool postpone) {
-    return CopyItems(target.Fields, itemNames, overwrite, postpone);
+    return CopyItems(targetZTR.Fields, itemNames, overwrite, postpone);
 }
 
 QStringList ZTR_Fields_Collection::names() const {

@@ -7,7 +7,7 @@ namespace corvana {
 
 class ZTR_Class;
 
-/// The fields of a template.
+/// The fields of one template, counted by "ZTR_IndexCount" in the template's section.
 ///
 /// Fields and mark groups refer to a field by its number, which is its index + 1. Inserting, deleting and moving keep
 /// those references on their fields, and a field together with its partner. They work in memory, except that a new
@@ -15,6 +15,7 @@ class ZTR_Class;
 /// writes takes along all the fields, their count and the groups.
 class ZTR_Fields_Collection final : public NumberedCollection<ZTR_Field_Class> {
 public:
+    static constexpr char ClassName[] = "ZTR_Fields_Collection";
     static constexpr qint32 NoField = -1;
 
     explicit ZTR_Fields_Collection(SettingsNode* ztr);
@@ -30,7 +31,7 @@ public:
     /// With `purge` the zone sections leave the file.
     void RemoveAll(bool purge) override;
     void SaveConfigSections();
-    bool CopyItemsTo(ZTR_Class& target, const QStringList& itemNames, bool overwrite, bool postpone = false);
+    bool CopyItemsTo(ZTR_Class& targetZTR, const QStringList& itemNames, bool overwrite, bool postpone = false);
 
     QStringList Indexes() const { return Keys(); }
     /// By index; a gap in the list has the empty name.
@@ -56,8 +57,6 @@ public:
     void CreatePartnerIfNeeded(qint32 fieldIndex);
 
 private:
-    static constexpr char ClassName[] = "ZTR_Fields_Collection";
-
     /// Runs on a new field before it is written.
     using Adjustment = std::function<void(ZTR_Field_Class&)>;
     /// The new number of a field by its old one; 0 is none.

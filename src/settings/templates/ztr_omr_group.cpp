@@ -115,13 +115,6 @@ TextSetting::Options ZTR_OMRGroup_Class::ValidHitsOptions() {
     };
 }
 
-Codec<QList<qint32>> ZTR_OMRGroup_Class::MembersCodec() {
-    return {
-        .encode = [](const QList<qint32>& members) { return Array_Code::JoinLongArray(members); },
-        .decode = [](const QString& text) { return Array_Code::ParseLongList(text, false, false); },
-    };
-}
-
 QString ZTR_OMRGroup_Class::DefaultName() const {
     return Template().OMRGroupDefaultName() + QString::number(index());
 }

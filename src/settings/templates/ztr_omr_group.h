@@ -3,6 +3,7 @@
 #include "foundation/bounds_rect.h"
 #include "settings/model/numbered_settings.h"
 #include "settings/model/setting.h"
+#include "settings/templates/comma_lists.h"
 
 namespace corvana {
 
@@ -26,7 +27,7 @@ public:
     /// Counts and ranges of counts, such as "1,3-4". Any other text becomes "1".
     TextSetting ValidHits{this, "ValidHits", [this] { return DefaultValidHits(); }, ValidHitsOptions()};
     /// Field numbers, which count from 1.
-    CodedSetting<QList<qint32>> Members{this, MembersKey, "", {.codec = MembersCodec()}};
+    CodedSetting<QList<qint32>> Members{this, MembersKey, "", {.codec = LongsByComma(BadItem::EmptiesTheList)}};
 
     LongSetting GroupZoneLeft{this, "GroupZoneLeft", 0};
     LongSetting GroupZoneTop{this, "GroupZoneTop", 0};
@@ -62,7 +63,6 @@ public:
 
 private:
     static TextSetting::Options ValidHitsOptions();
-    static Codec<QList<qint32>> MembersCodec();
     QString DefaultName() const;
     QString DefaultValidHits() const;
 

@@ -117,7 +117,7 @@ bool ZTR_OMRGroup_Collection::HoldsGroups(const QString& section) const {
 }
 
 bool ZTR_OMRGroup_Collection::LeaveOlderLayout() {
-    return std::exchange(useGroupsSection_, true) || Extent() == 0 || Save(true, true);
+    return std::exchange(useGroupsSection_, true) || Extent() == 0 || Save(true, /*postpone=*/true);
 }
 
 void ZTR_OMRGroup_Collection::PruneEmptyGroups() {

@@ -75,8 +75,8 @@ bool ZTR_TemplatePage_Class::SaveParts() {
 
 bool ZTR_TemplatePage_Class::CopyPartsTo(SettingsObject& target) {
     auto& page = dynamic_cast<ZTR_TemplatePage_Class&>(target);
-    const bool pointsCopied = points.CopyItemsTo(page, points.names(), true);
-    return OmitZones.CopyItemsTo(page.OmitZones, OmitZones.OmitZones(), true) && pointsCopied;
+    const bool pointsCopied = points.CopyItemsTo(page, points.names(), /*overwrite=*/true);
+    return OmitZones.CopyItemsTo(page.OmitZones, OmitZones.OmitZones(), /*overwrite=*/true) && pointsCopied;
 }
 
 ZTR_Class& ZTR_TemplatePage_Class::Template() const {

@@ -1,7 +1,6 @@
 #include <limits>
 
-#include "settings/support/round_trip.h"
-#include "settings/templates/field_fixture.h"
+#include "settings/templates/template_fixture.h"
 
 namespace corvana::test {
 namespace {
@@ -10,15 +9,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
-
-TEST(Field, RoundTrips) {
-    const ObjectMaker make = [](const std::shared_ptr<SettingsStore_Class>& store) {
-        const auto ztr = TemplateIn(store);
-        ztr->Fields.Resize(4);
-        return std::shared_ptr<SettingsObject>(ztr, ztr->Fields.item_index(3));
-    };
-    ExpectRoundTrip(make, {"DB_ColumnNames3"});
-}
 
 TEST(Field, AtItsDefaultsWritesOnlyItsNameAndSearchTitle) {
     const SettingsFile file(TemplateWithFields({"Amount"}, "IndexMaxLength0=50\nIndexZoneLeftFinal0=9\n"));

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "settings/support/round_trip.h"
-#include "settings/templates/field_fixture.h"
+#include "settings/templates/template_fixture.h"
 #include "support/write_faults.h"
 
 namespace corvana::test {
@@ -413,7 +413,8 @@ protected:
 TEST_P(RandomEdits, KeepEveryReferenceOnItsFieldAndEveryPairTogether) {
     ztr_->EDRMSIntegrationType.Set("MERIDIO");
     for (qint32 step = 0; step < 200; ++step) {
-        const qint32 choice = units_.isEmpty() ? 0 : Pick(9);
+        // In a short list the edits often meet its ends and its pairs.
+        const qint32 choice = units_.isEmpty() ? 0 : units_.size() > 8 ? 3 : Pick(9);
         choice < 3 ? Insert() : choice < 5 ? Delete() : choice < 7 ? Move() : Refer();
         ASSERT_NO_FATAL_FAILURE(ExpectLikeTheModel(ztr_)) << "step " << step << ", choice " << choice;
     }

@@ -10,7 +10,7 @@ ObjectMaker PartOfTemplate(Pick pick) {
     return [pick](const std::shared_ptr<SettingsStore_Class>& store) {
         const std::shared_ptr<ZTR_Class> ztr = TemplateIn(store);
         EXPECT_TRUE(ztr->Load());
-        ztr->Fields.Resize(1);
+        ztr->Fields.Resize(2);
         ztr->OMRGroups.Resize(2);
         ztr->TemplatePages.Resize(2);
         ZTR_TemplatePage_Class& page = ztr->TemplatePages.At(1);
@@ -34,6 +34,10 @@ TEST(TemplateRoundTrip, Point) {
 
 TEST(TemplateRoundTrip, OmitZone) {
     ExpectRoundTrip(PartOfTemplate([](auto&, auto& page) -> auto& { return page.OmitZones.At(1); }));
+}
+
+TEST(TemplateRoundTrip, Field) {
+    ExpectRoundTrip(PartOfTemplate([](auto& ztr, auto&) -> auto& { return ztr.Fields.At(1); }), {"DB_ColumnNames1"});
 }
 
 TEST(TemplateRoundTrip, Group) {
