@@ -1,6 +1,5 @@
 #include "foundation/fast_ini.h"
 
-#include <QScopeGuard>
 #include <utility>
 
 #include "foundation/debug_code.h"
@@ -13,6 +12,29 @@ namespace {
 
 constexpr char ObjectName[] = "FastINI_Class";
 
+[[noreturn]] void FailSectionWrite() {
+    const Error error = Errors::SectionWriteFailed();
+    Debug_Code::ReportError(ObjectName, error.Source(), error.Description());
+    throw Errors::SectionWriteFailed();
+}
+
+template <typename Value>
+std::optional<Value> CopyOf(const NameTable<Value>& table, QStringView name) {
+    const Value* value = table.Find(name);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+template <typename Value>
+void Restore(NameTable<Value>& table, const QString& name, const std::optional<Value>& copy) {
+    if (!copy) {
+        table.Remove(name);
+    } else if (Value* value = table.Find(name)) {
+        *value = Value(*copy);
+    } else {
+        table.Add(name, *copy);
+    }
+}
+
 }  // namespace
 
 FastINI_Class::FastINI_Class() : file_(std::make_shared<ProfileFile>()) {}
@@ -23,8 +45,11 @@ const QString& FastINI_Class::FilePath() const {
 
 void FastINI_Class::SetFilePath(const QString& path) {
     file_ = std::make_shared<ProfileFile>(path);
-    ForgetPending();
+    pending_ = {};
     sections_ = {};
+    for (Batch* batch : openBatches_) {
+        batch->before_ = {};
+    }
     loadFailure_.reset();
     if (!IsMissingFile(FilePath()) && !Load()) throw Error(*loadFailure_);
 }
@@ -54,9 +79,8 @@ bool FastINI_Class::ListsSection(const QString& sectionName) {
 }
 
 INISection_Class* FastINI_Class::INISection(QStringView sectionName) {
-    if (loadFailure_) throw Error(*loadFailure_);
-    const auto* section = sections_.Find(sectionName);
-    return section ? section->get() : nullptr;
+    RememberForRollBack(sectionName);
+    return FindSection(sectionName);
 }
 
 QString FastINI_Class::GetSection(const QString& sectionName) {
@@ -68,7 +92,7 @@ ProfileEntries FastINI_Class::Section(const QString& sectionName) {
 }
 
 std::optional<QString> FastINI_Class::FindSetting(QStringView sectionName, QStringView keyName) {
-    INISection_Class* section = INISection(sectionName);
+    INISection_Class* section = FindSection(sectionName);
     return section ? section->FindSetting(keyName) : std::nullopt;
 }
 
@@ -79,7 +103,7 @@ bool FastINI_Class::SettingExists(const QString& sectionName, const QString& key
 
 QString FastINI_Class::GetSetting(const QString& sectionName, const QString& keyName, const QString& defaultValue,
                                   bool createNonExisting) {
-    INISection_Class* section = createNonExisting ? FindOrAddSection(sectionName) : INISection(sectionName);
+    INISection_Class* section = createNonExisting ? FindOrAddSection(sectionName) : FindSection(sectionName);
     return section ? section->StringSetting(keyName, defaultValue, createNonExisting) : defaultValue;
 }
 
@@ -134,16 +158,19 @@ void FastINI_Class::SaveSection(const QString& sectionName) {
     const INISection_Class* section = FindOrAddSection(sectionName);
     if (!section || !section->HasChanged()) return;
     pending_.Add(section->Name()).Rewrite(section->SettingsCollection());
-    FlushSections();
+    if (!Flush()) FailSectionWrite();
 }
 
 void FastINI_Class::DeleteSection(const QString& sectionName) {
+    RememberForRollBack(sectionName);
     pending_.Add(sectionName).Delete();
     if (!Flush()) throw Errors::SectionDeleteFailed();
-    if (const auto* section = sections_.Find(sectionName); section && openBatches_ > 0) {
-        deletedInBatch_ << (*section)->Name();
-    }
     sections_.Remove(sectionName);
+}
+
+INISection_Class* FastINI_Class::FindSection(QStringView sectionName) {
+    if (loadFailure_) throw Error(*loadFailure_);
+    return sections_.Find(sectionName);
 }
 
 INISection_Class* FastINI_Class::AddSection(const QString& sectionName) {
@@ -153,7 +180,7 @@ INISection_Class* FastINI_Class::AddSection(const QString& sectionName) {
             LogLevel::Error);
         return nullptr;
     }
-    INISection_Class& section = *sections_.Add(sectionName, std::make_unique<INISection_Class>(sectionName, file_));
+    INISection_Class& section = sections_.Add(sectionName, {sectionName, file_});
     // The file still has the keys of a section that an open batch has deleted.
     if (const SectionEdit* edit = pending_.Find(sectionName); edit && edit->Deletes()) section.Load(sectionName, {});
     return &section;
@@ -186,42 +213,20 @@ void FastINI_Class::SaveKey(const QString& sectionName, const QString& keyName,
 }
 
 bool FastINI_Class::Flush() {
-    if (openBatches_ > 0 || pending_.IsEmpty()) return true;
+    if (InBatch() || pending_.IsEmpty()) return true;
     try {
-        file_->Write(pending_);
+        file_->Write(std::exchange(pending_, {}));
+        return true;
     } catch (...) {
-        AbandonPending();
         NoteFailure(CurrentError().Description());
         return false;
     }
-    ForgetPending();
-    return true;
 }
 
-void FastINI_Class::FlushSections() {
-    if (Flush()) return;
-    const Error error = Errors::SectionWriteFailed();
-    Debug_Code::ReportError(ObjectName, error.Source(), error.Description());
-    throw Errors::SectionWriteFailed();
-}
-
-void FastINI_Class::ForgetPending() {
-    pending_ = {};
-    deletedInBatch_.clear();
-}
-
-void FastINI_Class::AbandonPending() {
-    const QStringList deleted = deletedInBatch_;
-    ForgetPending();
-    for (const QString& name : deleted) {
-        sections_.Remove(name);  // it may have been made anew since
-        AddSection(name);
-    }
-}
-
-void FastINI_Class::Unload(const QStringList& sectionNames) {
-    for (const QString& name : sectionNames) {
-        if (const auto* section = sections_.Find(name)) (*section)->Unload();
+void FastINI_Class::RememberForRollBack(QStringView sectionName) {
+    for (Batch* batch : openBatches_) {
+        if (batch->before_.Find(sectionName)) continue;
+        batch->before_.Add(sectionName.toString(), {CopyOf(sections_, sectionName), CopyOf(pending_, sectionName)});
     }
 }
 
@@ -230,31 +235,31 @@ void FastINI_Class::NoteFailure(const QString& reason) {
     Debug_Code::DebugMessage(reason, LogLevel::Error);
 }
 
-FastINI_Class::Batch::Batch(FastINI_Class& ini) : ini_(&ini) {
-    ++ini.openBatches_;
+FastINI_Class::Batch::Batch(FastINI_Class& ini) : ini_(ini) {
+    ini_.openBatches_.push_back(this);
 }
 
 FastINI_Class::Batch::~Batch() {
-    if (!ini_ || --ini_->openBatches_ > 0) return;
-
-    // Left in the cache, what was called off would reach the file with the next save.
-    ini_->Unload(ini_->pending_.Names());
-    ini_->AbandonPending();
+    if (std::erase(ini_.openBatches_, this) > 0) RollBack();
 }
 
 void FastINI_Class::Batch::Commit() {
-    if (FastINI_Class* ini = std::exchange(ini_, nullptr)) {
-        --ini->openBatches_;
-        ini->FlushSections();
+    if (std::erase(ini_.openBatches_, this) == 0) return;
+    if (!ini_.Flush()) {
+        RollBack();
+        FailSectionWrite();
     }
 }
 
-void FastINI_Class::Batch::CommitOrDiscard() {
-    if (!ini_ || ini_->openBatches_ > 1) return Commit();
-
-    auto discard = qScopeGuard([ini = ini_, changed = ini_->pending_.Names()] { ini->Unload(changed); });
-    Commit();
-    discard.dismiss();
+void FastINI_Class::Batch::RollBack() {
+    for (const auto& [name, before] : before_) {
+        Restore(ini_.sections_, before.cached ? before.cached->Name() : name, before.cached);
+        Restore(ini_.pending_, name, before.pending);
+        // A section that was deleted meanwhile is back at another address.
+        if (before.pending && before.pending->Rewrites()) {
+            ini_.pending_.Add(name).Rewrite(ini_.sections_.Find(name)->SettingsCollection());
+        }
+    }
 }
 
 }  // namespace corvana

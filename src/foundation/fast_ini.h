@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/ini_errors.h"
 #include "foundation/ini_section.h"
@@ -35,6 +36,8 @@ public:
     bool BulkSave() const { return bulkSave_; }
     void SetBulkSave(bool bulkSave) { bulkSave_ = bulkSave; }
 
+    bool InBatch() const { return !openBatches_.empty(); }
+
     /// Why the last write failed or was refused, with the name of the file. It is logged too.
     const QString& LastFailure() const { return lastFailure_; }
 
@@ -43,7 +46,8 @@ public:
     bool ListsSection(const QString& sectionName);
     bool SectionExists(const QString& sectionName) const { return sections_.Find(sectionName) != nullptr; }
     bool Contains(const QString& sectionName) const { return SectionExists(sectionName); }
-    /// The cached section, loaded or not, or null. It lives until it is deleted or the path is set.
+    /// The cached section, loaded or not, or null. It lives until it is deleted, the path is set, or the batch that
+    /// added it is rolled back.
     INISection_Class* INISection(QStringView sectionName);
 
     /// Straight from the file, past the cache: the lines of a section separated by NUL, and its entries.
@@ -84,31 +88,30 @@ public:
     static constexpr QStringView MissingKeyText = u"!_KEY_1_not_THeRe_7)";
 
 private:
+    INISection_Class* FindSection(QStringView sectionName);
     INISection_Class* AddSection(const QString& sectionName);
     INISection_Class* FindOrAddSection(const QString& sectionName);
     /// Saves a value or, without one, removes the key.
     void SaveKey(const QString& sectionName, const QString& keyName, const std::optional<QString>& keyValue);
 
-    /// Both write what is pending, unless a batch is open.
+    /// Writes what is pending, unless a batch is open.
     bool Flush();
-    void FlushSections();
-    void ForgetPending();
-    void AbandonPending();
-    void Unload(const QStringList& sectionNames);
+    /// Comes before every change to a section, so that the open batches can undo it.
+    void RememberForRollBack(QStringView sectionName);
     void NoteFailure(const QString& reason);
 
     std::shared_ptr<ProfileFile> file_;
-    NameTable<std::unique_ptr<INISection_Class>> sections_;
+    NameTable<INISection_Class> sections_;
     std::optional<Error> loadFailure_;
     bool bulkSave_ = false;
     ProfileEdits pending_;
-    QStringList deletedInBatch_;
-    int openBatches_ = 0;
+    std::vector<Batch*> openBatches_;
     QString lastFailure_;
 };
 
-/// Gathers every write to the file into one atomic replacement. Batches nest, and only the outermost decides: when it
-/// ends without Commit, nothing is written, and the sections that it would have written or deleted are read anew.
+/// Gathers every write to the file into one atomic replacement, which the Commit of the outermost batch makes.
+/// A batch that ends without Commit, or whose Commit fails, is rolled back: the cache is as it was at its start, so
+/// that no later save carries a piece of it into the file. For that it copies each section that it changes.
 ///
 /// A saved section is written as it stands at the commit, so saving it many times costs no more than saving it once.
 class FastINI_Class::Batch {
@@ -119,11 +122,19 @@ public:
 
     /// Ends the batch. Throws the section-write error when the file cannot be replaced.
     void Commit();
-    /// The same, but a failure also drops the batch's changes from the cache, where Commit leaves them.
-    void CommitOrDiscard();
 
 private:
-    FastINI_Class* ini_;  ///< Null once the batch has ended.
+    friend FastINI_Class;
+
+    struct SectionState {
+        std::optional<INISection_Class> cached;
+        std::optional<SectionEdit> pending;
+    };
+
+    void RollBack();
+
+    FastINI_Class& ini_;
+    NameTable<SectionState> before_;
 };
 
 /// Sets bulk mode for a scope, and then restores what it was.

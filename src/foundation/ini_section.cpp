@@ -58,11 +58,6 @@ bool INISection_Class::Load(const QString& sectionName, const QString& sectionSt
     return true;
 }
 
-void INISection_Class::Unload() {
-    entries_ = {};
-    loaded_ = changed_ = false;
-}
-
 QString INISection_Class::SectionString() const {
     QString text;
     for (const auto& [key, value] : entries_.Entries()) {

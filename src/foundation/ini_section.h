@@ -21,7 +21,7 @@ public:
     const QString& FilePath() const;
     void SetFilePath(const QString& path);
 
-    /// Set by every save and removal, and reset only by Unload.
+    /// Set by every save and removal, and never reset.
     bool HasChanged() const { return changed_; }
 
     bool HasSettings() { return !LoadedEntries().Entries().empty(); }
@@ -37,8 +37,6 @@ public:
 
     /// Adds the entries among lines that are separated by NUL. The first occurrence of a key wins.
     bool Load(const QString& sectionName, const QString& sectionString);
-    /// Drops the entries, changed or not; the next use reads the file again.
-    void Unload();
     /// The entries as lines separated by NUL, followed by two empty ones.
     QString SectionString() const;
     /// The lines that a section has in the file now, without comments, separated by NUL.

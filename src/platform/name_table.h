@@ -32,6 +32,11 @@ public:
     NameTable() = default;
     NameTable(NameTable&&) noexcept = default;
     NameTable& operator=(NameTable&&) noexcept = default;
+    NameTable(const NameTable& other) {
+        for (const auto& [name, value] : other) {
+            Add(name, value);
+        }
+    }
 
     const Value* Find(QStringView name) const {
         const auto found = index_.constFind({name});

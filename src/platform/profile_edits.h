@@ -18,6 +18,7 @@ public:
     /// Deletes the section. Later calls build it anew.
     void Delete();
 
+    bool Rewrites() const { return entries_ != nullptr; }
     bool Deletes() const { return deletes_; }
     /// Whether the section is to be added to a file that lacks it.
     bool Creates() const;

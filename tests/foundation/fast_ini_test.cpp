@@ -234,27 +234,64 @@ TEST_F(FastIni, ABatchWritesOnceAtTheOutermostCommitOverWhatIsOnDiskThen) {
     EXPECT_EQ(File(), "[A]\nk=2\r\n[Foreign]\nk=1\n[Reborn]\r\nold=none\r\n");
 }
 
-TEST_F(FastIni, ABatchThatIsAbandonedOrFailsWritesNothing) {
-    Open("[A]\nk=1\n[B]\nk=1\n");
-    {
-        const FastINI_Class::Batch batch(ini);
-        ini.SaveSetting("A", "k", "2");
-        ini.DeleteSection("B");
-    }
-    EXPECT_EQ(ini.GetSetting("A", "k", ""), "1");
-    EXPECT_TRUE(ini.SectionExists("B"));
-    {
-        FastINI_Class::Batch batch(ini);
-        ini.DeleteSection("B");
-        const FileSizeLimit fullDisk(0);
-        EXPECT_THAT([&] { batch.Commit(); }, ThrowsError(SectionWriteError));
-    }
-    EXPECT_EQ(ini.GetSetting("B", "k", ""), "1");
+TEST_F(FastIni, ABatchThatIsAbandonedOrFailsLeavesFileAndCacheAsTheyWere) {
+    const QByteArray before = "[Saved]\nk=1\n[Held]\nk=1\n[Gone]\nk=1\n[Reborn]\nk=1\n[Waiting]\nk=1\n";
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "failed" : "abandoned");
+        Open(before);
+        const FastINI_Class::BulkMode bulk(ini);
+        {
+            FastINI_Class::Batch earlier(ini);
+            ini.SaveSetting("Waiting", "k", "postponed");
+            earlier.Commit();
+        }
+        {
+            FastINI_Class::Batch batch(ini);
+            ini.DeleteSection("Gone");
+            ini.DeleteSection("Reborn");
+            ini.INISection(u"Held")->RemoveSetting(u"k");
+            for (const QString section : {"Saved", "Reborn", "Waiting", "New"}) {
+                ini.SaveSetting(section, "k", "called off");
+                ini.SaveSection(section);
+            }
+            const FileSizeLimit fullDisk(0);
+            if (commit) {
+                EXPECT_THAT([&] { batch.Commit(); }, ThrowsError(SectionWriteError));
+            }
+        }
+        EXPECT_EQ(File(), before);
+        EXPECT_THAT(ini.SectionNames(), testing::UnorderedElementsAre("Saved", "Held", "Gone", "Reborn", "Waiting"));
+        EXPECT_EQ(ini.GetSetting("Reborn", "k", ""), "1");
 
-    log.Clear();
-    ini.SaveSetting("C", "k", "3");
-    EXPECT_EQ(File(), "[A]\nk=1\n[B]\nk=1\n[C]\r\nk=3\r\n");
-    EXPECT_THAT(log.Errors(), IsEmpty());
+        for (const QString& section : ini.SectionNames()) {
+            ini.SaveSection(section);
+        }
+        EXPECT_EQ(File(), before.chopped(2) + "postponed\r\n");
+    }
+}
+
+TEST_F(FastIni, AnInnerBatchThatIsAbandonedTakesBackItsOwnWritesAlone) {
+    Open("[Key]\n[Rewritten]\nold=1\n[Gone]\nk=1\n[Kept]\nk=1\n");
+    FastINI_Class::Batch outer(ini);
+    ini.SaveSetting("Key", "k", "outer");
+    ini.RemoveSetting("Rewritten", "old");
+    ini.SaveSetting("Rewritten", "k", "outer");
+    ini.SaveSection("Rewritten");
+    ini.DeleteSection("Gone");
+    {
+        const FastINI_Class::Batch abandoned(ini);
+        FastINI_Class::Batch innermost(ini);
+        ini.DeleteSection("Rewritten");
+        ini.DeleteSection("Kept");
+        for (const QString section : {"Key", "Gone", "New"}) {
+            ini.SaveSetting(section, "k", "inner");
+        }
+        innermost.Commit();
+    }
+    EXPECT_EQ(ini.GetSetting("Gone", "k", "none"), "none");
+    EXPECT_EQ(ini.GetSetting("Key", "k", ""), "outer");
+    outer.Commit();
+    EXPECT_EQ(File(), "[Key]\nk=outer\r\n[Rewritten]\nk=outer\r\n[Kept]\nk=1\n");
 }
 
 }  // namespace
