@@ -150,7 +150,6 @@ private:
     void ChooseUserStore();
     bool LoadUserSettings();
     bool CompleteForUpgrade();
-    void ForgetUnwritten();
     void CheckInitialServiceRoute();
 
     std::unique_ptr<UserSettings_Class> userSettings_;

@@ -67,7 +67,6 @@ bool CorvanaSettings_Class::LoadUserSettings() {
     if (loaded && !written) {
         Debug_Code::ReportError(ClassName, "Load",
                                 "The upgraded settings could not be saved; " + UserFilepath() + " is left as it was");
-        ForgetUnwritten();
     }
     return loaded;
 }
@@ -77,15 +76,6 @@ bool CorvanaSettings_Class::CompleteForUpgrade() {
     const bool complete = UserSettings().CompleteLoad();
     if (FinishedUpgrade) FinishedUpgrade();
     return complete;
-}
-
-/// Otherwise a later write of one section would carry a piece of the abandoned save into the file.
-void CorvanaSettings_Class::ForgetUnwritten() {
-    const auto readAgain = [](SettingsStore_Class& store) {
-        AttemptQuietly([&] { store.SetFileName(QString(store.FileName())); });
-    };
-    readAgain(Store());
-    if (const auto& own = UserSettings().SettingsStore(); own && own != SettingsStore()) readAgain(*own);
 }
 
 void CorvanaSettings_Class::CheckInitialServiceRoute() {
@@ -102,17 +92,14 @@ bool CorvanaSettings_Class::Save(bool saveAll) {
         return false;
     }
 
-    bool saved = true;
     const auto save = [&] {
-        saved &= SaveDefaults(Store().INIFile());
+        bool saved = SaveDefaults(Store().INIFile());
         saved &= SaveInfo(Store().INIFile());
         if (saveAll) saved &= UserSettings().Save(saveAll);
         saved &= SaveLoadAll(Direction::Save, *this);
-        return true;
+        return saved;
     };
-    if (Attempt(ClassName, "Save", [&] { return InOneWrite(*this, save); })) return saved;
-    ForgetUnwritten();
-    return false;
+    return Attempt(ClassName, "Save", [&] { return InOneWrite(*this, save); });
 }
 
 bool CorvanaSettings_Class::SaveDefaults(FastINI_Class& targetIniFile) {
