@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/error.h"
@@ -110,9 +111,21 @@ void WriteAll(const Operation& writing, int file, QByteArrayView bytes) {
     }
 }
 
+/// Where a file has an access list, the group bits of its mode are that list's mask: alone they admit the wrong users.
+void CopyAccessList(const fs::path& from, int file) {
+    constexpr char attribute[] = "system.posix_acl_access";
+    std::string list(std::max<ssize_t>(getxattr(from.c_str(), attribute, nullptr, 0), 0), '\0');
+    if (list.empty()) {
+        fremovexattr(file, attribute);  // The folder may have handed one down.
+    } else if (getxattr(from.c_str(), attribute, list.data(), list.size()) == std::ssize(list)) {
+        fsetxattr(file, attribute, list.data(), list.size(), 0);
+    }
+}
+
 void CopyAccess(const Operation& writing, const struct stat& from, int file) {
     // Only root may give a file away; anyone else still tries to keep the group that shares it.
     if (fchown(file, from.st_uid, from.st_gid) != 0) std::ignore = fchown(file, -1, from.st_gid);
+    CopyAccessList(writing.NativePath(), file);
     // File systems without permissions refuse the call, and there is nothing to keep on them.
     if (fchmod(file, from.st_mode & ALLPERMS) != 0 && errno != EPERM && errno != ENOTSUP) writing.Fail(errno);
 }

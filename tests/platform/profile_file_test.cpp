@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "support/testing.h"
@@ -110,6 +111,28 @@ TEST_F(ProfileFileOnDisk, ANewFileIsPrivateAndAnOldOneKeepsItsPermissionsAndLink
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_EQ(ReadBytes(target), "[S]\r\nk=2\r\n");
     EXPECT_EQ(Mode(target), 0664);
+}
+
+TEST_F(ProfileFileOnDisk, AFileKeepsItsAccessListOrItsLackOfOne) {
+    // The owner and user 1234 may read and write; the group and all others may not.
+    const QByteArray list = QByteArray::fromHex(
+        "02000000 01000600ffffffff 02000600d2040000 04000000ffffffff 10000600ffffffff 20000000ffffffff");
+    const auto give = [&](const QString& to, const char* attribute) {
+        return setxattr(qPrintable(to), attribute, list.constData(), list.size(), 0) == 0;
+    };
+    const auto listAfterAWrite = [](const QString& file) {
+        Write(file);
+        QByteArray found(256, '\0');
+        const ssize_t size = getxattr(qPrintable(file), "system.posix_acl_access", found.data(), found.size());
+        return found.first(std::max<ssize_t>(size, 0));
+    };
+    const QString shared = folder.Write("shared.cfg", "");
+    const QString plain = folder.Write("plain.cfg", "");
+    if (!give(shared, "system.posix_acl_access")) GTEST_SKIP() << "This file system has no access lists";
+    EXPECT_EQ(listAfterAWrite(shared), list);
+
+    ASSERT_TRUE(give(folder.Path(), "system.posix_acl_default"));
+    EXPECT_EQ(listAfterAWrite(plain), "");
 }
 
 TEST_F(ProfileFileOnDisk, ALargeFileIsNotCutWithinALineOrACharacter) {
