@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/attempt.h"
+#include "foundation/checked_long.h"
 
 namespace corvana {
 
@@ -82,8 +83,7 @@ bool SimpleXMLNode_Class::CreateTextNode(const QString& nodeName, const QString&
 }
 
 SimpleXMLNode_Class SimpleXMLNode_Class::CreateContainerNode(const QString& nodeName) {
-    qint32 level = 0;
-    if (qAddOverflow(IndentLevel(), 1, &level)) throw Errors::Overflow(ObjectName);
+    const qint32 level = CheckedLong(qint64{IndentLevel()} + 1);
     return SimpleXMLNode_Class(
         {AddFormattingWhitespace(), level, ParentDocument(), Node().At(AppendElement(nodeName))});
 }
@@ -100,8 +100,7 @@ bool SimpleXMLNode_Class::AddAttributeToLastTextNode(const QString& attributeNam
 void SimpleXMLNode_Class::AddNewLine(qint32 indentBy) {
     if (!AddFormattingWhitespace()) return;
     Required(ParentDocument());
-    qint32 tabs = 0;
-    if (qAddOverflow(IndentLevel(), indentBy, &tabs)) throw Errors::Overflow(ObjectName);
+    const qint32 tabs = CheckedLong(qint64{IndentLevel()} + indentBy);
     if (tabs < 0) throw Errors::InvalidArgument(ObjectName);
     AppendText(Element(), ("\r\n" + std::string(tabs, '\t')).c_str());
 }

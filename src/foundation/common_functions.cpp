@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/array_code.h"
+#include "foundation/attempt.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "foundation/product.h"
-#include "platform/error.h"
 #include "platform/system_error.h"
 
 namespace corvana::Common_Functions {
@@ -73,12 +73,7 @@ QDateTime DateOrDefault(const QString& text, const QDateTime& defaultValue) {
 }
 
 bool IsValidNumberRanges(const QString& text) {
-    try {
-        Array_Code::ParseNumberRanges(text);
-        return true;
-    } catch (const Error&) {
-        return false;  // The answer that was asked for, and nothing to report.
-    }
+    return AttemptQuietly([&] { Array_Code::ParseNumberRanges(text); });
 }
 
 }  // namespace corvana::Common_Functions

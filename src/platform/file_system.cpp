@@ -60,10 +60,6 @@ QString GetExtensionName(const QString& path) {
     return point < 0 ? QString() : name.sliced(point + 1).toString();
 }
 
-QString GetAbsolutePathName(const QString& path) {
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
-
 bool FileExists(const QString& path) {
     return QFileInfo(path).isFile();
 }

@@ -15,8 +15,6 @@ QString GetFileName(const QString& path);
 QString GetBaseName(const QString& path);
 /// What follows the last "." of the last component.
 QString GetExtensionName(const QString& path);
-/// Resolved against the current folder, with "." and ".." folded.
-QString GetAbsolutePathName(const QString& path);
 
 /// A folder is no file, and the empty path names nothing.
 bool FileExists(const QString& path);

@@ -1,6 +1,6 @@
 #include "platform/file_system.h"
 
-#include <QDir>
+#include <QFile>
 
 #include "support/testing.h"
 
@@ -32,7 +32,6 @@ TEST(FileSystem, TakesPathsApartAtEitherSeparator) {
             QStringList({GetParentFolderName(path), GetFileName(path), GetBaseName(path), GetExtensionName(path)}),
             pieces);
     }
-    EXPECT_EQ(GetAbsolutePathName("a/../B/./c"), QDir::current().filePath("B/c"));
 }
 
 TEST(FileSystem, TellsFilesFromFolders) {
