@@ -22,6 +22,10 @@ Error SubscriptOutOfRange(const QString& source) {
     return {9, source, "Subscript out of range"};
 }
 
+Error DivisionByZero(const QString& source) {
+    return {11, source, "Division by zero"};
+}
+
 Error TypeMismatch(const QString& source) {
     return {13, source, "Type mismatch"};
 }

@@ -16,6 +16,7 @@ Error InvalidArgument(const QString& source = {});
 Error Overflow(const QString& source = {});
 Error OutOfMemory(const QString& source = {});
 Error SubscriptOutOfRange(const QString& source = {});
+Error DivisionByZero(const QString& source = {});
 Error TypeMismatch(const QString& source = {});
 Error ObjectNotSet(const QString& source = {});
 Error DuplicateKey(const QString& source = {});

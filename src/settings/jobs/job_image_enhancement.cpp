@@ -1,5 +1,7 @@
 #include "settings/jobs/job_image_enhancement.h"
 
+#include <algorithm>
+
 namespace corvana {
 
 qint32 JobImageEnhancement::IEDeskewTypeIndex() const {

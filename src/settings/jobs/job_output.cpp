@@ -1,5 +1,7 @@
 #include "settings/jobs/job_output.h"
 
+#include <algorithm>
+
 #include "settings/model/older_engine_switches.h"
 
 namespace corvana {

@@ -39,11 +39,6 @@ CorvanaSettings_Class::CorvanaSettings_Class(const QStringList& arguments)
 
 CorvanaSettings_Class::~CorvanaSettings_Class() = default;
 
-const SettingsKind& CorvanaSettings_Class::Kind() const {
-    static constexpr SettingsKind kind{.className = "CorvanaSettings_Class"};
-    return kind;
-}
-
 // Current objects
 
 JobSettings_Class* CorvanaSettings_Class::CurrentJob() const {

@@ -24,6 +24,11 @@ bool IsOfVersion3(const UserSettings_Class& settings) {
 
 }  // namespace
 
+const SettingsKind& CorvanaSettings_Class::Kind() const {
+    static constexpr SettingsKind kind{.className = ClassName};
+    return kind;
+}
+
 bool CorvanaSettings_Class::Load() {
     bool loaded = SaveLoadAll(Direction::Load, *this);
     loaded &= Attempt(ClassName, "Load", [&] { ChooseUserStore(); });

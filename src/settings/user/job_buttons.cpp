@@ -28,7 +28,7 @@ QStringList StoredNames(const OwnKeys& keys) {
 }
 
 QList<qint32> WholePages(const QStringList& names, qint32 buttonsPerPage) {
-    if (buttonsPerPage == 0) throw Error(11, "UserSettings_Class", "Division by zero");
+    if (buttonsPerPage == 0) throw Errors::DivisionByZero();
     return Array_Code::Range(1, std::max(0, Array_Code::StringArrayCount(names) / buttonsPerPage) + 1);
 }
 

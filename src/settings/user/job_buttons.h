@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "settings/model/setting.h"
 #include "settings/user/current_items.h"
 #include "settings/user/user_preferences.h"

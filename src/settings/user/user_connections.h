@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/model/plugin_values.h"
 #include "settings/model/setting.h"
 
 namespace corvana {
@@ -42,14 +41,6 @@ private:
     QString TemplatesObjectivePort() const {
         return TextFamily::Read({Store(), "ZTR DEFAULTS", "ObjectivePort"}, "8008", /*create=*/true);
     }
-};
-
-/// The plug-ins' global values, and what is remembered of their files.
-class UserPlugins : public virtual PluginValues {
-public:
-    ArraySetting PluginFileNames{this, "PluginFileNames"};
-    ArraySetting PluginFileDates{this, "PluginFileDates"};
-    ArraySetting PluginAvailableInterfaces{this, "PluginAvailableInterfaces"};
 };
 
 }  // namespace corvana

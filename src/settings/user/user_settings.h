@@ -8,6 +8,7 @@
 #include "settings/user/mark_group_defaults.h"
 #include "settings/user/upload_window_layout.h"
 #include "settings/user/user_connections.h"
+#include "settings/user/user_plugins.h"
 #include "settings/user/user_preferences.h"
 #include "settings/user/user_security.h"
 #include "settings/user/user_session.h"
