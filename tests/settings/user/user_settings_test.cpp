@@ -103,6 +103,22 @@ Unknown=kept
     EXPECT_EQ(again->SettingsVersion(), Common_Functions::AppVersionText());
 }
 
+TEST_F(UserSettings, OldLayoutKeysOutliveASaveThatCouldNotBeWritten) {
+    const SettingsFile file("[Settings]\nJobButtonIndex=5\nSticky_PenSize=9\n");
+    const auto settings = Loaded(file);
+    {
+        const FileSizeLimit diskFull(100);
+        ASSERT_FALSE(settings->Save(false));
+    }
+    // As the root does when it saves its own values.
+    settings->Store().SaveLongSetting("Settings", "ScreenCount", 2);
+    settings->Store().INIFile().SaveSection("Settings");
+
+    const auto again = Loaded(file);
+    EXPECT_EQ(again->JobButtonIndex(), 5);
+    EXPECT_EQ(again->StickyPenSize(), 9);
+}
+
 TEST_F(UserSettings, EachHalfOfTheLayoutIsJudgedByItself) {
     const SettingsFile file(
         "[Settings]\nJobButtonIndex=5\nSticky_PenSize=9\n[Job "
