@@ -9,9 +9,10 @@ namespace corvana {
 
 ConnectionFrame::ConnectionFrame(Bench& bench, QWidget* parent)
     : GroupFrame(bench, GroupIndex::Connection, "Connection_Frame", "Connection", parent) {
-    LayOut({NewButton("Connect_Button", "&Connect", [this] { Connect(); }),
-            NewButton("PartialDisconnect_Button", "&Partial Disconnect", [this] { Disconnect(false); }),
-            NewButton("FullDisconnect_Button", "&Full Disconnect", [this] { Disconnect(true); })});
+    QPushButton* open = NewButton("Connect_Button", "&Connect", [this] { Connect(); });
+    QPushButton* partial = NewButton("PartialDisconnect_Button", "&Partial Disconnect", [this] { Disconnect(false); });
+    fullDisconnect_ = NewButton("FullDisconnect_Button", "&Full Disconnect", [this] { Disconnect(true); });
+    LayOut({open, partial, fullDisconnect_});
 }
 
 void ConnectionFrame::Connect() {

@@ -1,6 +1,7 @@
 #include "tester/windows/controls.h"
 
-#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -16,7 +17,31 @@ void ShowBox(QMessageBox::Icon icon, QWidget* owner, const QString& text, const 
     box.exec();
 }
 
+class SecondPress final : public QObject {
+public:
+    SecondPress(QMenu& menu, QPushButton& button) : QObject(&button), menu_(menu), button_(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& press = static_cast<QKeyEvent&>(*event);
+        if (press.isAutoRepeat() || press.key() != QKeySequence::mnemonic(button_.text())[0].key()) return false;
+        menu_.hide();
+        button_.setFocus();
+        button_.animateClick();
+        return true;
+    }
+
+private:
+    QMenu& menu_;
+    QPushButton& button_;
+};
+
 }  // namespace
+
+void ShareAccelerator(QMenu& menu, QPushButton& button) {
+    button.setShortcut({});
+    menu.installEventFilter(new SecondPress(menu, button));
+}
 
 QPushButton* NewBrowseButton(const QString& objectName, QWidget* parent) {
     auto* button = Named<QPushButton>(objectName, "...", parent);

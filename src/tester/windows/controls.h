@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <utility>
 
+class QMenu;
 class QPushButton;
 
 namespace corvana {
@@ -17,6 +18,10 @@ Control* Named(const QString& objectName, Arguments&&... arguments) {
 
 /// A button "..." no wider than its caption needs.
 QPushButton* NewBrowseButton(const QString& objectName, QWidget* parent);
+
+/// For a menu and a button with the same accelerator, which Qt would give to each by turns: the first press always
+/// opens the menu, and the same key in the open menu presses the button.
+void ShareAccelerator(QMenu& menu, QPushButton& button);
 
 /// One line of plain text that asks for no room: what does not fit ends in "…", and shows whole as a tool tip.
 class ElidedLabel final : public QLabel {

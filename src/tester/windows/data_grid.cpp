@@ -23,13 +23,16 @@ bool ChangesRow(const QKeyEvent& event) {
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(SingleSelection);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    // Not SelectedClicked: while that waits to see whether a second click follows, it swallows what is typed.
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setTabKeyNavigation(false);
     setWordWrap(false);
 
     // Every grid has a current cell; only the one with the focus should catch the eye.
     QPalette colours;
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight, colours.window());
+    QColor faint = colours.color(QPalette::Active, QPalette::Highlight);
+    faint.setAlpha(32);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, faint);
     colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, colours.text());
     colours.setBrush(QPalette::Disabled, QPalette::Base, colours.window());
     setPalette(colours);
@@ -57,7 +60,6 @@ DataGrid::~DataGrid() {
 void DataGrid::Bind(std::unique_ptr<Recordset> recordset, const std::function<void()>& format) {
     const QScopedValueRollback binding(binding_, true);
     Park();
-    const std::unique_ptr<QItemSelectionModel> oldSelection(recordset || recordset_ ? selectionModel() : nullptr);
     setModel(recordset.get());
     recordset_ = std::move(recordset);
     if (format) format();

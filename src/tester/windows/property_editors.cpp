@@ -95,6 +95,10 @@ void PropertyEditors::Place(const PluginProperty& property) {
     }
 }
 
+void PropertyEditors::ShowCorrection() {
+    if (integer_->isVisible()) integer_->setText(grid_.OverlaidCell().data().toString());
+}
+
 QString PropertyEditors::PathText() const {
     return path_->text();
 }

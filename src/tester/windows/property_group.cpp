@@ -118,7 +118,9 @@ void PropertyGroup::Clear() {
 
 bool PropertyGroup::ReadBack() {
     grid_->FinishEditing();
-    return Plugins_Code::PluginRecordsetToProperties(grid_->Records(), properties_);
+    const bool read = Plugins_Code::PluginRecordsetToProperties(grid_->Records(), properties_);
+    editors_->ShowCorrection();
+    return read;
 }
 
 bool PropertyGroup::SaveGroupParameters() {

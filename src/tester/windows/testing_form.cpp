@@ -38,8 +38,8 @@ Testing_Form::Testing_Form(PluginHost& host, SettingsStore_Class& store, std::fu
     : Bench(host, store), unloaded_(std::move(unloaded)) {
     setObjectName(ObjectName);
     setWindowTitle(Product::Name);
-    BuildMenus();
     BuildFrames();
+    BuildMenus();
     resize(Twips::ToPixels(14400), Twips::ToPixels(10560));
     Load();
 }
@@ -57,8 +57,10 @@ void Testing_Form::closeEvent(QCloseEvent* event) {
 }
 
 void Testing_Form::BuildMenus() {
-    QAction* exit = menuBar()->addMenu("&File")->addAction(
-        "E&xit", this, [this] { Actions.Run("ExitApplication", [this] { ExitApplication(); }); });
+    QMenu* file = menuBar()->addMenu("&File");
+    ShareAccelerator(*file, connection_->FullDisconnectButton());
+    QAction* exit =
+        file->addAction("E&xit", this, [this] { Actions.Run("ExitApplication", [this] { ExitApplication(); }); });
     exit->setObjectName("Exit_MenuItem");
 
     smartConnect_ = menuBar()->addMenu("&Tools")->addAction("&Smart Connect");
