@@ -56,19 +56,24 @@ void CorvanaSettings_Class::ChooseUserStore() {
 
 bool CorvanaSettings_Class::LoadUserSettings() {
     bool loaded = false;
+    bool complete = false;
     const auto loadAndUpgrade = [&] {
         const bool listed = UserSettings().Load();
         const bool upgrading = IsOfVersion3(UserSettings());
         loaded = (!upgrading || CompleteForUpgrade()) && listed;
         loadFailed_ = !loaded;
-        return loaded && (!upgrading || Save(/*saveAll=*/true));
+        complete = loaded && (!upgrading || Save(/*saveAll=*/true));
+        return complete;
+    };
+    // A user's own file does not wait for a shared main file that the user may not write.
+    const auto withMainFile = [&] {
+        Attempt(ClassName, "Load", [&] { return AllOrNothing(*this, loadAndUpgrade); });
+        return complete;
     };
 
     // Loading may write too, as when it converts the current upload, so both files are held back throughout. The user's
     // is replaced last: it holds the version, and until that has changed the next start does the whole upgrade again.
-    const bool written = Attempt(ClassName, "Load", [&] {
-        return AllOrNothing(UserSettings(), [&] { return AllOrNothing(*this, loadAndUpgrade); });
-    });
+    const bool written = Attempt(ClassName, "Load", [&] { return AllOrNothing(UserSettings(), withMainFile); });
     if (loaded && !written) {
         Debug_Code::ReportError(ClassName, "Load",
                                 "The upgraded settings could not be saved; " + UserFilepath() + " is left as it was");

@@ -220,14 +220,15 @@ TEST(SettingsRoot, PerUserSettingsGetAFileAndFolderOfTheirOwn) {
     EXPECT_EQ(main.Count() + own.Count(), 0);
 }
 
-TEST(SettingsRoot, TheUsersFileIsUpgradedLast) {
+TEST(SettingsRoot, AReadOnlyMainFileDoesNotHoldUpTheUpgradeOfTheUsers) {
     Installation installation(PerUser);
     installation.WriteUserFile(Version3);
     MakeReadOnly(installation.file.Path());
     const PermissionsEnforced enforced;
     installation.StartAndLoad();
     EXPECT_THAT(installation.log.Errors(), Contains(HasText(installation.file.Path())));
-    EXPECT_EQ(ReadBytes(Installation::UserFile()), Version3);
+    EXPECT_EQ(installation.file.Text(), PerUser);
+    EXPECT_THAT(ReadBytes(Installation::UserFile()), HasText(VersionLine().toUtf8()));
 }
 
 TEST(SettingsRoot, AnUnreadableUserFileFailsTheLoad) {
