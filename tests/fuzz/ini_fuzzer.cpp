@@ -68,8 +68,13 @@ void Check(const QByteArray& file, const QList<QByteArray>& commands, bool gathe
     ini.SetFilePath(path);
     std::optional<FastINI_Class::Batch> batch;
     if (gathered) batch.emplace(ini);
-    for (const QByteArray& command : commands) {
-        Run(command, ini, expected);
+    for (qsizetype index = 0; index < commands.size(); ++index) {
+        Run(commands[index], ini, expected);
+
+        // A batch that is called off leaves no trace, whatever it does.
+        const FastINI_Class::Batch abandoned(ini);
+        Contents ignored;
+        Run(commands[commands.size() - 1 - index], ini, ignored);
     }
     if (batch) batch->Commit();
 
