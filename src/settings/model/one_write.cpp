@@ -5,25 +5,30 @@
 #include "settings/model/settings_node.h"
 
 namespace corvana {
+namespace {
+
+/// A batch that holds on to its store, because a step may make the node drop it.
+struct HeldBatch {
+    std::shared_ptr<SettingsStore_Class> store;
+    FastINI_Class::Batch batch{Required(store).INIFile()};
+};
+
+}  // namespace
 
 bool InOneWrite(const SettingsNode& node, const std::function<bool()>& steps) {
     // A batch for each item would copy a section that the items share once for each of them.
     if (Required(node.SettingsStore()).INIFile().InBatch()) return steps();
 
-    bool result = false;
-    AllOrNothing(node, [&] {
-        result = steps();
-        return true;
-    });
+    HeldBatch held{node.SettingsStore()};
+    const bool result = steps();
+    held.batch.Commit();
     return result;
 }
 
 bool AllOrNothing(const SettingsNode& node, const std::function<bool()>& steps) {
-    // Held here, because a step may make the node drop its store.
-    const std::shared_ptr<SettingsStore_Class> store = node.SettingsStore();
-    FastINI_Class::Batch batch(Required(store).INIFile());
+    HeldBatch held{node.SettingsStore()};
     if (!steps()) return false;
-    batch.Commit();
+    held.batch.Commit();
     return true;
 }
 
