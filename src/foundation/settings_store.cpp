@@ -26,6 +26,16 @@ QString RegistrySection(const QString& sectionName) {
 
 }  // namespace
 
+void SettingsStore_Class::SetFileName(const QString& path) {
+    itemsWithoutKeys_.clear();
+    ini_.SetFilePath(path);
+}
+
+qsizetype SettingsStore_Class::NoteItemWithoutKeys(const QString& item) {
+    itemsWithoutKeys_.insert(item);
+    return itemsWithoutKeys_.size();
+}
+
 bool SettingsStore_Class::SettingExists(const QString& sectionName, const QString& keyName) {
     if (ini_.SettingExists(sectionName, keyName)) return true;
     constexpr QStringView missing = FastINI_Class::MissingKeyText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -19,7 +20,7 @@ public:
 
     const QString& FileName() const { return ini_.FilePath(); }
     /// Starts over with that file. Throws when it exists but cannot be read.
-    void SetFileName(const QString& path) { ini_.SetFilePath(path); }
+    void SetFileName(const QString& path);
 
     /// While on, a key that the file lacks is taken from the registry and saved to the file.
     bool UseRegistry() const { return useRegistry_; }
@@ -101,8 +102,12 @@ public:
 
     QString GetRegistrySetting(const QString& sectionName, const QString& keyName, const QString& defaultValue) const;
 
+    /// Gives how many different items have been noted by now that this file counts but has no key for.
+    qsizetype NoteItemWithoutKeys(const QString& item);
+
 private:
     FastINI_Class ini_;
+    QSet<QString> itemsWithoutKeys_;
     bool useRegistry_ = false;
     bool useMachineSettings_ = true;
     bool defaultOnlyMode_ = false;

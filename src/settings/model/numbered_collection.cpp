@@ -55,10 +55,11 @@ qint32 NumberedCollectionBase::StoredCount() {
 }
 
 void NumberedCollectionBase::RequirePlausible(qint32 count) {
-    if (count <= NumberedSettings::MostItemsWithoutKeys) return;
+    if (count <= 0) return;
 
+    // From the last, so that an absurd count fails at once and takes nothing from what other lists are allowed.
     const std::unique_ptr<NumberedSettings> probe = NewItem(0);
-    for (qint32 index = NumberedSettings::MostItemsWithoutKeys; index < count; ++index) {
+    for (qint32 index = count - 1; index >= 0; --index) {
         probe->SetIndex(index);
         probe->RequireVouchedFor({Store(), SectionName(), kind_.countKey});
     }

@@ -9,9 +9,10 @@ struct StoredKey;
 /// A settings object known by its index. It shares its parent's section with its siblings; its keys end in the index.
 class NumberedSettings : public virtual SettingsObject {
 public:
-    /// An item at its defaults may have no key at all, so the file cannot vouch for a count. Up to here a count is
-    /// believed; beyond, each item must be in the file.
+    /// An item at its defaults may have no key at all, so a few bytes could count more than the memory holds.
+    /// Such an item is believed among the first so many of its list, and while the whole file has not too many of them.
     static constexpr qint32 MostItemsWithoutKeys = 1000;
+    static constexpr qint32 MostItemsWithoutKeysInFile = 3000;
 
     qint32 index() const { return index_; }
     /// Moves no key: the values are written under the new index at the next save.
@@ -33,7 +34,7 @@ public:
     /// The keys stay in the shared section; the count says that they are no longer in use.
     void Delete() override { SetSettingsStore(nullptr); }
 
-    /// Throws, naming the count that led here, if the index is beyond belief and the file has no key for it.
+    /// Throws, naming the count that led here, if the file has no key for this item and it is beyond belief.
     void RequireVouchedFor(const StoredKey& count);
 
 private:

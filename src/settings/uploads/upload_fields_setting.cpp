@@ -61,10 +61,11 @@ UploadFieldsSetting::Fields UploadFieldsSetting::operator()() {
 
 void UploadFieldsSetting::Load() {
     Fields fields = count_.Held() > 0 ? Fields() : whenUncounted_();
+    for (qint32 index = count_.Held() - 1; index >= 0; --index) {
+        StoredField(owner_, index).RequireVouchedFor(count_.OwnKey());
+    }
     for (qint32 index = 0; index < count_.Held(); ++index) {
-        StoredField field(owner_, index);
-        field.RequireVouchedFor(count_.OwnKey());
-        fields << field.Read();
+        fields << StoredField(owner_, index).Read();
     }
     fields_ = fields;
     count_.SetInMemory(static_cast<qint32>(fields_.size()));

@@ -194,5 +194,15 @@ TEST_F(NumberedList, ACountThatCannotBeTrueFailsTheLoadAndStays) {
     EXPECT_TRUE(Load("DotCount=1001\nX1000=1\n"));
 }
 
+TEST_F(NumberedList, AllListsOfAFileShareOneAllowanceOfItemsWithoutKeys) {
+    ASSERT_TRUE(
+        Load("DotCount=1000\n[Sample_B]\nDotCount=1000\n[Sample_C]\nDotCount=1000\n"
+             "[Sample_Keyed]\nDotCount=1\nX0=1\n[Sample_Last]\nDotCount=1\n"));
+    for (const QString name : {"B", "C", "B", "Keyed", "Last"}) {
+        sample.SetName(name);
+        EXPECT_EQ(sample.Load(), name != u"Last") << qPrintable(name);
+    }
+}
+
 }  // namespace
 }  // namespace corvana::test
