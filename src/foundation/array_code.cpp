@@ -264,11 +264,19 @@ QString JoinLongArray(const LongArray& array, const QString& delimiter) {
     return texts.join(delimiter);
 }
 
+QList<std::pair<qint32, qint32>> NumberRangeEnds(const QString& text) {
+    QList<std::pair<qint32, qint32>> ranges;
+    qint64 size = 0;
+    for (const QString& element : RemoveEmptyItems(SplitToStringArray(text, ","))) {
+        const auto [low, high] = ranges.emplace_back(ParseRangeEnds(element));
+        CheckRangeSize(size += qint64{high} - low + 1);
+    }
+    return ranges;
+}
+
 LongArray ParseNumberRanges(const QString& text) {
     LongArray numbers;
-    for (const QString& element : RemoveEmptyItems(SplitToStringArray(text, ","))) {
-        const auto [low, high] = ParseRangeEnds(element);
-        CheckRangeSize(numbers.size() + high - low + 1);
+    for (const auto& [low, high] : NumberRangeEnds(text)) {
         for (qint64 number = low; number <= high; ++number) {
             numbers.append(static_cast<qint32>(number));
         }

@@ -85,6 +85,8 @@ LongArray ParseLongList(const QString& text, bool removeEmpty, bool dropInvalid,
 QString JoinLongArray(const LongArray& array, const QString& delimiter = ",");
 /// Expands a list such as "1, 3-5, 9-7". Throws for any other text, and for more than MaxRangeSize numbers.
 LongArray ParseNumberRanges(const QString& text);
+/// The same list, and the same errors, without the cost of expanding it: each range's ends, the lower first.
+QList<std::pair<qint32, qint32>> NumberRangeEnds(const QString& text);
 /// From `start` towards `end`, which is left out.
 LongArray Range(qint32 start, qint32 end, qint32 step = 1);
 

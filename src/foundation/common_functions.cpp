@@ -73,7 +73,7 @@ QDateTime DateOrDefault(const QString& text, const QDateTime& defaultValue) {
 }
 
 bool IsValidNumberRanges(const QString& text) {
-    return AttemptQuietly([&] { Array_Code::ParseNumberRanges(text); });
+    return AttemptQuietly([&] { Array_Code::NumberRangeEnds(text); });
 }
 
 }  // namespace corvana::Common_Functions
