@@ -1,6 +1,5 @@
 #include "settings/definitions/omit_zone_collection.h"
 
-#include <QList>
 #include <algorithm>
 
 namespace corvana {
@@ -29,15 +28,6 @@ void OmitZone_Collection::Remove(qint32 index, bool purge) {
 bool OmitZone_Collection::Save(bool saveItems, bool postpone) {
     CloseGaps();
     return NumberedCollection::Save(saveItems, postpone);
-}
-
-void OmitZone_Collection::CloseGaps() {
-    QList<qint32> inUse;
-    for (const NumberedSettings* zone : EveryItem()) {
-        inUse << zone->index();
-    }
-    if (inUse.size() == Extent()) return;
-    Renumber([&](qint32 old) { return static_cast<qint32>(inUse.indexOf(old)); });
 }
 
 }  // namespace corvana

@@ -24,9 +24,6 @@ public:
     }
 
     SettingsNode* Parent() const { return ParentAs<SettingsNode>(); }
-
-private:
-    void CloseGaps();
 };
 
 }  // namespace corvana

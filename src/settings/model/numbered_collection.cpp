@@ -288,6 +288,17 @@ void NumberedCollectionBase::Renumber(const std::function<qint32(qint32)>& newIn
     std::ranges::sort(order_, {}, &NumberedSettings::index);
 }
 
+void NumberedCollectionBase::CloseGaps() {
+    const std::vector<NumberedSettings*> items = EveryItem();
+    if (std::ssize(items) == Extent()) return;
+
+    std::map<qint32, qint32> newIndexes;
+    for (const NumberedSettings* item : items) {
+        newIndexes.emplace(item->index(), newIndexes.size());
+    }
+    Renumber([&](qint32 old) { return newIndexes.at(old); });
+}
+
 bool NumberedCollectionBase::CopyItems(NumberedCollectionBase& target, const QStringList& keys, bool overwrite,
                                        bool postpone) {
     const QStringList wanted = Array_Code::RemoveEmptyItems(Array_Code::TrimArray(keys), true);

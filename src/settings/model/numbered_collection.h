@@ -86,6 +86,8 @@ protected:
 
     /// Gives each item the index that `newIndexOf` makes of its old one, and lists them by it. No two may meet.
     void Renumber(const std::function<qint32(qint32)>& newIndexOf);
+    /// Numbers the items from 0 without a gap, in the order of their indexes.
+    void CloseGaps();
     /// Says that the file has the items somewhere else than where they are saved.
     void NoteItemsMoved() { itemsMoved_ = true; }
     bool ItemsMoved() const { return itemsMoved_; }

@@ -123,8 +123,9 @@ bool ZTR_OMRGroup_Collection::LeaveOlderLayout() {
 void ZTR_OMRGroup_Collection::PruneEmptyGroups() {
     for (qint32 index = Extent() - 1; index >= 0; --index) {
         const ZTR_OMRGroup_Class* group = item_index(index);
-        if (group && group->Count() == 0) Delete(index);
+        if (group && group->Count() == 0) TakeOut(index);
     }
+    CloseGaps();
 }
 
 const ZTR_OMRGroup_Class* ZTR_OMRGroup_Collection::FirstGroupWith(qint32 fieldNumber) const {
