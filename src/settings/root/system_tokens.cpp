@@ -9,8 +9,14 @@
 #include "settings/user/user_settings.h"
 
 namespace corvana {
+namespace {
 
 using namespace Qt::StringLiterals;
+
+/// Values that hold later tokens multiply a text at every step, and each job's folders are expanded as it loads.
+constexpr qsizetype LongestReplacement = 32'767;
+
+}  // namespace
 
 QString ZTR_Code::ExpandSystemTokens(const CorvanaSettings_Class& settings, const QString& text,
                                      const QDateTime& processedTime, const QString& importFileName, qint32 pageCount,
@@ -22,7 +28,11 @@ QString ZTR_Code::ExpandSystemTokens(const CorvanaSettings_Class& settings, cons
     // The order matters: a value may hold a token that is replaced further down.
     QString result = text;
     const auto replace = [&](QLatin1StringView token, const auto& value) {
-        if (result.contains(token, Qt::CaseInsensitive)) result.replace(token, value(), Qt::CaseInsensitive);
+        const qsizetype count = result.count(token, Qt::CaseInsensitive);
+        if (count == 0) return;
+        const QString replacement = value();
+        if (count * replacement.size() > LongestReplacement) throw Errors::OutOfMemory("ZTR_Code.ExpandSystemTokens");
+        result.replace(token, replacement, Qt::CaseInsensitive);
     };
     const auto jobName = [&] { return Required(job).Name(); };
     const auto computerName = [&] { return settings.ComputerName(); };

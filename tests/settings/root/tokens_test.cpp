@@ -53,6 +53,15 @@ ImageBaseNumber=7
               notGiven);
 }
 
+TEST(SystemTokens, ValuesThatMultiplyEachOtherDoNotHoldUpAStart) {
+    const auto many = [](const char* token) { return QByteArray(token).repeated(200) + '\n'; };
+    Installation installation("[Settings]\nBatchPrefix=" + many("<<S11>>") + "IncrementingBatchSuffix=" +
+                              many("<<S18>>") + "[JOB DEFAULTS]\nImageBaseFileName=" + many("<<S19>>") +
+                              "[Settings__Default]\nDefInputDirectory=" + many("<<S10>>"));
+    installation.Start().Load();
+    EXPECT_THAT(installation.log.Errors(), testing::Contains(HasText(Errors::OutOfMemory().Description())));
+}
+
 class FieldTokens : public testing::Test {
 protected:
     /// Fields with the values "v1", "v2" and so on, each alone in the group of its number.
