@@ -5,6 +5,7 @@
 #include "foundation/attempt.h"
 #include "foundation/common_functions.h"
 #include "foundation/product.h"
+#include "foundation/setting_text.h"
 #include "foundation/settings_store.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -18,8 +19,15 @@ namespace {
 
 constexpr char ClassName[] = "CorvanaSettings_Class";
 
-bool IsOfVersion3(const UserSettings_Class& settings) {
-    return settings.SettingsVersion().section('.', 0, 0) == u"3";
+bool IsVersion3(const QString& version) {
+    return version.section('.', 0, 0) == u"3";
+}
+
+/// Asks the file itself, past the cache.
+bool IsUpgradedByNow(const UserSettings_Class& settings) {
+    const StoredKey at = settings.SettingsVersion.OwnKey();
+    const std::optional<QString> version = at.store.INIFile().Section(at.section).Find(at.key);
+    return version && !IsVersion3(SettingText::Unquoted(*version));
 }
 
 }  // namespace
@@ -56,13 +64,16 @@ void CorvanaSettings_Class::ChooseUserStore() {
 
 bool CorvanaSettings_Class::LoadUserSettings() {
     bool loaded = false;
+    bool overtaken = false;
     bool complete = false;
     const auto loadAndUpgrade = [&] {
         const bool listed = UserSettings().Load();
-        const bool upgrading = IsOfVersion3(UserSettings());
+        const bool upgrading = IsVersion3(UserSettings().SettingsVersion());
         loaded = (!upgrading || CompleteForUpgrade()) && listed;
         loadFailed_ = !loaded;
-        complete = loaded && (!upgrading || Save(/*saveAll=*/true));
+        const bool saved = loaded && (!upgrading || Save(/*saveAll=*/true));
+        overtaken = upgrading && IsUpgradedByNow(UserSettings());
+        complete = saved && !overtaken;
         return complete;
     };
     // A user's own file does not wait for a shared main file that the user may not write.
@@ -74,6 +85,13 @@ bool CorvanaSettings_Class::LoadUserSettings() {
     // Loading may write too, as when it converts the current upload, so both files are held back throughout. The user's
     // is replaced last: it holds the version, and until that has changed the next start does the whole upgrade again.
     const bool written = Attempt(ClassName, "Load", [&] { return AllOrNothing(UserSettings(), withMainFile); });
+    if (overtaken) {
+        // Another program got there first, so what was read is part old and part new. Its upgrade stands.
+        return Attempt(ClassName, "Load", [&] {
+            UserSettings().Store().SetFileName(UserFilepath());
+            return UserSettings().Load();
+        });
+    }
     if (loaded && !written) {
         Debug_Code::ReportError(ClassName, "Load",
                                 "The upgraded settings could not be saved; " + UserFilepath() + " is left as it was");

@@ -198,6 +198,22 @@ TEST(SettingsRoot, AnUpgradeThatCannotBeWrittenIsLoggedAndLeftToTheNextStart) {
     EXPECT_EQ(user.Uploads().Count(), 5);
 }
 
+TEST(SettingsRoot, AnUpgradeThatAnotherProgramFinishesFirstIsCalledOff) {
+    Installation installation(Version3);
+    CorvanaSettings_Class& root = installation.Start();
+    QByteArray theirs;
+    root.StartingUpgrade = [&](const QString&) {
+        CorvanaSettings_Class other;
+        other.Store().SetFileName(installation.file.Path());
+        EXPECT_TRUE(other.Load());
+        theirs = installation.file.Text();
+    };
+    EXPECT_TRUE(root.Load());
+    EXPECT_THAT(installation.log.Errors(), IsEmpty());
+    EXPECT_EQ(installation.file.Text(), theirs);
+    EXPECT_TRUE(root.UserSettings().Uploads().Contains("Store - ODBC Part"));
+}
+
 TEST(SettingsRoot, PerUserSettingsGetAFileAndFolderOfTheirOwn) {
     Installation installation(PerUser + QByteArray("SMTPHost=\"workstation\"\n"));
     CorvanaSettings_Class& root = installation.StartAndLoad();
