@@ -127,6 +127,11 @@ QByteArray WithOtherSettings(const QByteArray& input, quint32 seed) {
 }  // namespace
 }  // namespace corvana::test
 
+/// Recording where each block was allocated would take half the time. To see that, set ASAN_OPTIONS for a second run.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static const QCoreApplication application(*argc, *argv);
     corvana::test::knownKeys = corvana::test::KeysOfAFirstStart();
