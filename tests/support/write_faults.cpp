@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -38,6 +39,13 @@ PermissionsEnforced::PermissionsEnforced() : capabilitiesBefore_(ExchangeCapabil
 
 PermissionsEnforced::~PermissionsEnforced() {
     ExchangeCapabilities(capabilitiesBefore_);
+}
+
+void EnforcePermissionsForGood() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    const std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
+    syscall(SYS_capset, &header, none.data());
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);  // Root would get them all back with the next program.
 }
 
 }  // namespace corvana::test

@@ -31,4 +31,7 @@ private:
     quint32 capabilitiesBefore_;
 };
 
+/// From now on file permissions bind this process and any program that it becomes. For a child that is about to.
+void EnforcePermissionsForGood();
+
 }  // namespace corvana::test
