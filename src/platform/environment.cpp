@@ -10,6 +10,9 @@
 namespace corvana::Environment {
 namespace {
 
+/// Far beyond any path. A default that grew without limit would be copied into every item of a list.
+constexpr qsizetype LongestExpansion = 32'767;
+
 struct FolderVariable {
     QLatin1String name;
     QString (*standIn)();
@@ -68,6 +71,7 @@ QString Expand(const QString& text) {
         if (close < 0) break;
         if (const auto value = Variable(expanded.sliced(open + 1, close - open - 1))) {
             expanded.replace(open, close - open + 1, *value);
+            if (expanded.size() > LongestExpansion) return text;
             open = expanded.indexOf(u'%', open + value->size());
         } else {
             open = close;  // The first sign was a plain one, as in "100% of %HOME%".

@@ -16,6 +16,7 @@ std::optional<QString> Variable(const QString& name);
 bool SetVariable(const QString& name, const QString& value);
 
 /// Replaces each %NAME% of a known variable by its value, which is not expanded in its turn.
+/// A text that would grow beyond all measure stays as it is.
 QString Expand(const QString& text);
 /// Writes the longest run of leading folders that a folder variable stands for as %NAME%; nothing if there is none.
 std::optional<QString> Fold(const QString& path);

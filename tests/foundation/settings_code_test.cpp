@@ -27,6 +27,7 @@ TEST(SettingsCode, ExpandsDefinedVariablesOnce) {
     }
     const ScopedVariable set("APPDATA", "/set");
     EXPECT_EQ(ReplaceEnvironmentStrings("%APPDATA%"), "/set");
+    EXPECT_EQ(ReplaceEnvironmentStrings(QString("%APPDATA%").repeated(10'000)).left(9), "%APPDATA%");
 }
 
 TEST(SettingsCode, FoldsTheLongestRunOfWholeFolders) {

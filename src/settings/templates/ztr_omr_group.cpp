@@ -71,12 +71,13 @@ QStringList ZTR_OMRGroup_Class::MemberHitValues() const {
 }
 
 void ZTR_OMRGroup_Class::CheckFieldsExist() {
+    int warningsLeft = 100;  // One long list in the defaults section may stand for the members of every group.
     QList<qint32> kept;
     for (const qint32 member : Members.Held()) {
         const ZTR_Fields_Collection& fields = Template().Fields;
         if (member > 0 && (fields.ContainsIndex(member - 1) || fields.FailedToLoad(member - 1))) {
             kept << member;
-        } else {
+        } else if (warningsLeft-- > 0) {
             Debug_Code::DebugMessage(QString("Field # %1 does not exist").arg(member), LogLevel::Warning);
         }
     }
