@@ -252,6 +252,7 @@ void FastINI_Class::Batch::Commit() {
 }
 
 void FastINI_Class::Batch::RollBack() {
+    ++ini_.rollBacks_;
     for (const auto& [name, before] : before_) {
         Restore(ini_.sections_, before.cached ? before.cached->Name() : name, before.cached);
         Restore(ini_.pending_, name, before.pending);

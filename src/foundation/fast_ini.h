@@ -37,6 +37,8 @@ public:
     void SetBulkSave(bool bulkSave) { bulkSave_ = bulkSave; }
 
     bool InBatch() const { return !openBatches_.empty(); }
+    /// How many batches have been rolled back. While this stays the same, nothing saved in a batch has been undone.
+    qint64 RollBacks() const { return rollBacks_; }
 
     /// Why the last write failed or was refused, with the name of the file. It is logged too.
     const QString& LastFailure() const { return lastFailure_; }
@@ -106,6 +108,7 @@ private:
     bool bulkSave_ = false;
     ProfileEdits pending_;
     std::vector<Batch*> openBatches_;
+    qint64 rollBacks_ = 0;
     QString lastFailure_;
 };
 

@@ -77,7 +77,8 @@ bool NumberedCollectionBase::Save(bool saveItems, bool postpone) {
     Debug_Code::DebugMessage(kind_.savingLine, kind_.logLevel);
     if (saveItems) Debug_Code::DebugMessage(kind_.savingItemsLine, kind_.logLevel);
 
-    const bool withItems = saveItems || itemsMoved_;
+    const bool moved = ItemsMoved();
+    const bool withItems = saveItems || moved;
     const auto save = [&] {
         bool saved = true;
         if (withItems) {
@@ -93,8 +94,15 @@ bool NumberedCollectionBase::Save(bool saveItems, bool postpone) {
         return saved;
     };
     const bool saved = AttemptQuietly([&] { return InOneWrite(*this, save); });
-    if (saved) itemsMoved_ = false;
+    if (saved && moved) {
+        itemsMoved_ = false;
+        moveSavedAt_ = Store().INIFile().RollBacks();
+    }
     return saved;
+}
+
+bool NumberedCollectionBase::ItemsMoved() const {
+    return itemsMoved_ || (moveSavedAt_ && SettingsStore() && *moveSavedAt_ != Store().INIFile().RollBacks());
 }
 
 void NumberedCollectionBase::SaveCount() {
@@ -105,7 +113,6 @@ void NumberedCollectionBase::SaveCount() {
 
 bool NumberedCollectionBase::AddNew(qint32 index, qint32 copyFromIndex) {
     if (index == -1) index = Extent();
-    const bool hadMoved = itemsMoved_;
     bool listed = false;
     const auto addAndSave = [&] {
         RequireFree(index);
@@ -120,10 +127,7 @@ bool NumberedCollectionBase::AddNew(qint32 index, qint32 copyFromIndex) {
         return (!source || source->CopyTo(added)) && Save(false);
     };
     const bool added = Attempt(kind_.className, "AddNew", [&] { return AllOrNothing(*this, addAndSave); });
-    if (listed && !added) {
-        TakeOut(index);
-        itemsMoved_ = hadMoved;
-    }
+    if (listed && !added) TakeOut(index);
     return added;
 }
 
@@ -239,6 +243,7 @@ void NumberedCollectionBase::Clear() {
     items_.clear();
     setAside_.clear();
     itemsMoved_ = false;
+    moveSavedAt_.reset();
 }
 
 NumberedSettings* NumberedCollectionBase::Find(qint32 index) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/log_view.h"
@@ -90,7 +91,7 @@ protected:
     void CloseGaps();
     /// Says that the file has the items somewhere else than where they are saved.
     void NoteItemsMoved() { itemsMoved_ = true; }
-    bool ItemsMoved() const { return itemsMoved_; }
+    bool ItemsMoved() const;
     /// Copies items to the same indexes of `target`, and writes its count.
     bool CopyItems(NumberedCollectionBase& target, const QStringList& keys, bool overwrite, bool postpone = false);
 
@@ -107,6 +108,8 @@ private:
     std::vector<NumberedSettings*> order_;
     bool countUnread_ = false;
     bool itemsMoved_ = false;
+    /// The cache's count of roll-backs when moved items were last saved: an owner's write may yet have failed.
+    std::optional<qint64> moveSavedAt_;
 };
 
 template <typename T>

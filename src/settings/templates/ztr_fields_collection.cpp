@@ -58,10 +58,7 @@ void ZTR_Fields_Collection::ClearField(qint32 index) {
 void ZTR_Fields_Collection::AddCopy(ZTR_Field_Class& source, qint32 index, const Adjustment& adjust) {
     RequireFree(index);
     const bool renumbered = ItemsMoved();
-    auto takeBack = qScopeGuard([&] {
-        TakeOut(index);
-        if (renumbered) NoteItemsMoved();
-    });
+    auto takeBack = qScopeGuard([&] { TakeOut(index); });
 
     const auto addAndWrite = [&] {
         auto& field = dynamic_cast<ZTR_Field_Class&>(Add(NewItem(index), true));
@@ -83,9 +80,7 @@ bool ZTR_Fields_Collection::Save(bool saveItems, bool postpone) {
     const auto saveWithGroups = [&] {
         return NumberedCollection::Save(saveItems, postpone) && ztr->OMRGroups.Save(true, postpone);
     };
-    const bool saved = AttemptQuietly([&] { return AllOrNothing(*this, saveWithGroups); });
-    if (!saved) NoteItemsMoved();
-    return saved;
+    return AttemptQuietly([&] { return AllOrNothing(*this, saveWithGroups); });
 }
 
 void ZTR_Fields_Collection::RemoveAll(bool purge) {

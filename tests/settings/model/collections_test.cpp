@@ -182,6 +182,17 @@ TEST_F(NumberedList, AnItemThatFailsToLoadKeepsItsPlaceAndItsText) {
     EXPECT_THAT(file->Lines("Sample_"), Contains("DotCount=0"));
 }
 
+TEST_F(NumberedList, MovedItemsAreWrittenWithTheCountAlsoAfterASaveThatFailed) {
+    ASSERT_TRUE(Load("DotCount=2\nLabel0=a\nLabel1=b\n"));
+    dots.Delete(0);
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(sample.Save());
+    }
+    ASSERT_TRUE(dots.Save(false));
+    EXPECT_THAT(file->Lines("Sample_"), IsSupersetOf({"DotCount=1", "Label0=\"b\""}));
+}
+
 TEST_F(NumberedList, ACountThatCannotBeTrueFailsTheLoadAndStays) {
     for (const QByteArray count : {"DotCount=2000000000", "DotCount=99999999999"}) {
         const LogRecorder log;
