@@ -111,8 +111,10 @@ QStringList UploadFieldGrid::CustomFieldTypes() const {
 
 void UploadFieldGrid::FormatUploadGrid() {
     QHeaderView& header = *grid_->horizontalHeader();
+    int needed = 2 * header.sectionSizeHint(UploadColumn::Value);
     const auto setWidth = [&](int column, qint32 twips) {
         header.resizeSection(column, std::max(Twips::ToPixels(twips), header.sectionSizeHint(column)));
+        needed += header.sectionSize(column);
     };
     header.hideSection(UploadColumn::IsCustom);
     header.setSectionResizeMode(UploadColumn::Value, QHeaderView::Stretch);
@@ -120,6 +122,7 @@ void UploadFieldGrid::FormatUploadGrid() {
     setWidth(UploadColumn::DestinationType, 1500);
     setWidth(UploadColumn::MaxLength, 1000);
     setWidth(UploadColumn::Mandatory, 950);
+    grid_->setMinimumWidth(needed);
 }
 
 void UploadFieldGrid::MoveUploadOverlayControls(bool show) {
