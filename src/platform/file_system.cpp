@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "platform/error.h"
+
 namespace corvana::FileSystem {
 namespace {
 
@@ -76,6 +78,11 @@ bool IsSameFile(const QString& first, const QString& second) {
 
 QStringList FilesIn(const QString& folder) {
     if (!FolderExists(folder)) return {};
+    // Qt lists a folder that it cannot open as empty.
+    std::error_code failure;
+    const std::filesystem::directory_iterator probe(QFile::encodeName(folder).toStdString(), failure);
+    if (failure) throw Errors::FileAccess("list", folder, QString::fromStdString(failure.message()));
+
     QStringList paths = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (QString& path : paths) {
         path = BuildPath(folder, path);

@@ -21,7 +21,7 @@ bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 /// Whether both paths lead to one existing file, through whatever links.
 bool IsSameFile(const QString& first, const QString& second);
-/// The paths of the files directly in a folder, hidden ones too, ordered by name.
+/// The paths of the files directly in a folder, hidden ones too, ordered by name. Throws when it cannot be listed.
 QStringList FilesIn(const QString& folder);
 
 /// Deletes a file, read-only or not, and says whether it did.

@@ -1,7 +1,5 @@
 #include "tester/host/discovery.h"
 
-#include <QFileInfo>
-
 #include "foundation/attempt.h"
 #include "platform/file_system.h"
 
@@ -43,9 +41,6 @@ bool FindAvailablePlugins(PluginInfoList& plugins, const QString& folder, const 
             DebugMessage("Plugins folder: " + folder + " does not exist", LogLevel::Warning);
             return false;
         }
-        // It would list as empty.
-        if (!QFileInfo(folder).isReadable()) throw Error(70, ModuleName, "Permission denied: " + folder);
-
         for (const QString& path : FileSystem::FilesIn(folder)) {
             const QString name = FileSystem::GetFileName(path);
             if (IsLibraryName(name)) {

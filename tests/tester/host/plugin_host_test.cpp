@@ -1,9 +1,9 @@
 #include "tester/host/plugin_host.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "support/testing.h"
+#include "support/write_faults.h"
 #include "tester/host/recent_document.h"
 #include "tester/host/settings_fixture.h"
 #include "tester/plugins/bare_plugin.h"
@@ -54,10 +54,10 @@ TEST_F(PluginFiles, AMissingFolderIsAFailureAndAnEmptyOneIsNot) {
 
 TEST_F(PluginFiles, AnUnreadableFolderDoesNotPassForAnEmptyOne) {
     QFile::setPermissions(folder.Path(), {});
-    if (QFileInfo(folder.Path()).isReadable()) GTEST_SKIP() << "This user can read any folder";
+    const PermissionsEnforced enforced;
 
     EXPECT_FALSE(FindAvailablePlugins(plugins, folder.Path()));
-    EXPECT_THAT(log.Errors(), ElementsAre(HasText("Plugins_Code.FindAvailablePlugins: Permission denied")));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasText("Plugins_Code.FindAvailablePlugins: Cannot list " + folder.Path())));
     QFile::setPermissions(folder.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
