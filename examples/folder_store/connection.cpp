@@ -38,15 +38,18 @@ void Connection::Connect(PluginPropertyList& properties, bool& connected) {
     // The host shows no error box for a connect, but it logs what is thrown from here.
     connected = false;
     const QString folder = ValueOf(properties, "StoreFolder");
-    session_.store = Store(folder, ValueOf(properties, "SealKey"));
-    session_.author = ValueOf(properties, "Author");
-    connected = true;
-    session_.log->LogPluginMessage("Connected to " + folder, LogLevel::Information);
+    const Store store(folder, ValueOf(properties, "SealKey"));
 
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime last = session_.settings->DateSetting(LastConnectedKey, now);
     session_.log->LogPluginMessage("Last connected " + last.toString(Qt::ISODate), LogLevel::Detail);
     session_.settings->SaveDateSetting(LastConnectedKey, now);
+
+    // Last, when nothing can throw any more: after an error the host does not count itself connected.
+    session_.store = store;
+    session_.author = ValueOf(properties, "Author");
+    connected = true;
+    session_.log->LogPluginMessage("Connected to " + folder, LogLevel::Information);
 }
 
 void Connection::Disconnect(bool full) {

@@ -36,11 +36,8 @@ qint32 Importer::Import(const QString& targetFolder, PluginPropertyList& propert
 }
 
 qint32 Importer::BrowseProperty(const QString& propertyName, PluginPropertyList& properties, QString& value) {
-    if (!session_.store) {
-        // With Smart Connect the host connects and asks again; a message left now would turn up in some later error
-        // box.
-        return BrowseResult::ConnectionNeeded;
-    }
+    // With Smart Connect the host connects and asks again; a message left now would turn up in a later error box.
+    if (!session_.store) return BrowseResult::ConnectionNeeded;
 
     // A plug-in may open a dialog here. This one steps through the choices, and after the last comes the empty text.
     const QStringList choices = propertyName == "Cabinet" ? session_.store->Cabinets() : References(properties);

@@ -30,8 +30,7 @@ struct Session {
     /// Throws while not connected.
     const Store& OpenStore() const;
 
-    /// Runs an operation that gives a TransferResult. A failure becomes its code, and a message for the host's error
-    /// box.
+    /// Runs an operation that gives a TransferResult. A failure becomes its code, and a message for the user.
     qint32 Run(const std::function<qint32()>& operation) const;
 
     /// Adds a document under the session's author, in the cabinet that the group's properties name. Without a title
