@@ -43,8 +43,14 @@ void ShareAccelerator(QMenu& menu, QPushButton& button) {
     menu.installEventFilter(new SecondPress(menu, button));
 }
 
+QPushButton* NewPushButton(const QString& objectName, const QString& caption, QWidget* parent) {
+    auto* button = Named<QPushButton>(objectName, caption, parent);
+    button->setAutoDefault(true);
+    return button;
+}
+
 QPushButton* NewBrowseButton(const QString& objectName, QWidget* parent) {
-    auto* button = Named<QPushButton>(objectName, "...", parent);
+    QPushButton* button = NewPushButton(objectName, "...", parent);
     button->setFixedWidth(button->sizeHint().height() + 2);
     return button;
 }

@@ -16,6 +16,8 @@ Control* Named(const QString& objectName, Arguments&&... arguments) {
     return control;
 }
 
+/// A button that Enter presses too while it has the focus.
+QPushButton* NewPushButton(const QString& objectName, const QString& caption, QWidget* parent);
 /// A button "..." no wider than its caption needs.
 QPushButton* NewBrowseButton(const QString& objectName, QWidget* parent);
 

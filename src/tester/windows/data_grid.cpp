@@ -48,7 +48,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
     connect(header, &QHeaderView::sectionResized, this, [this, header](int column) {
         FitOverlay();
         // A stretched column follows the window's size, which is no reason to move the focus.
-        if (header->sectionResizeMode(column) == QHeaderView::Interactive) TurnToCurrentCell();
+        if (header->sectionResizeMode(column) == QHeaderView::Interactive && cellHasOverlay_) TurnToCurrentCell();
     });
 }
 
@@ -92,6 +92,7 @@ void DataGrid::Adopt(QWidget& overlay) {
 void DataGrid::Place(QWidget& overlay) {
     QWidget* before = std::exchange(placed_, &overlay);
     overlaidCell_ = currentIndex();
+    cellHasOverlay_ = true;
     FitOverlay();
     overlay.show();
     overlay.setFocus();
@@ -109,6 +110,12 @@ bool DataGrid::CurrentCellVisible() const {
     return visualRect(currentIndex()).intersects(viewport()->rect());
 }
 
+void DataGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // A cell that was clicked while half hidden is revealed a moment later, when the user may be typing already.
+    const QScopedValueRollback revealing(revealing_, true);
+    QTableView::scrollTo(index, hint);
+}
+
 QSize DataGrid::minimumSizeHint() const {
     const int rows = 3;  // The header and two more.
     return {fontMetrics().averageCharWidth() * 28, rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()};
@@ -118,7 +125,7 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!index.isValid() || EditsInPlace(index)) return QTableView::edit(index, trigger, event);
 
     // Typing brings back an overlay that has been parked, and is not lost.
-    if (hasFocus() && (trigger == AnyKeyPressed || trigger == EditKeyPressed)) {
+    if (hasFocus() && (trigger == EditKeyPressed || (trigger == AnyKeyPressed && cellHasOverlay_))) {
         scrollTo(index);
         TurnToCurrentCell();
         if (OverlayHasFocus()) QApplication::sendEvent(focusWidget(), event);
@@ -135,12 +142,23 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    // The overlay may stay where it is. What is typed for the new cell, a password perhaps, must not go into the old.
+    if (OverlayHasFocus()) setFocus();
     TurnToCurrentCell();
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
-    if (!binding_) MoveOverlays(false);
+    if (!binding_ && !revealing_) MoveOverlays(false);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    // Qt begins to edit a cell only for a key that types a character.
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Paste)) {
+        edit(currentIndex(), AnyKeyPressed, event);
+    } else {
+        QTableView::keyPressEvent(event);
+    }
 }
 
 void DataGrid::mousePressEvent(QMouseEvent* event) {
@@ -181,6 +199,7 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DataGrid::TurnToCurrentCell() {
+    cellHasOverlay_ = false;
     if (!binding_) MoveOverlays(true);
 }
 

@@ -18,7 +18,7 @@ public:
     ~DataGrid() override;
 
     /// Asks the owner to place or park its overlay: `show` is true when the user turns to the current cell, and false
-    /// when the grid scrolls.
+    /// when they scroll the grid.
     std::function<void(bool show)> MoveOverlays;
     std::function<bool(const QModelIndex& cell)> EditsInPlace;
     /// Tab goes from column to column, and leaves the grid only at the end of the row.
@@ -41,6 +41,7 @@ public:
     QModelIndex OverlaidCell() const { return overlaidCell_; }
     bool CurrentCellVisible() const;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void keyboardSearch(const QString&) override {}
     using QTableView::edit;
     QSize sizeHint() const override { return minimumSizeHint(); }
@@ -51,6 +52,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -64,7 +66,11 @@ private:
     std::unique_ptr<Recordset> recordset_;
     QWidget* placed_ = nullptr;
     QPersistentModelIndex overlaidCell_;
+    /// Placed, or parked since. Only then is it asked for again by typing or by dragging a column: each request for one
+    /// that was refused may be another attempt to log in.
+    bool cellHasOverlay_ = false;
     bool binding_ = false;
+    bool revealing_ = false;
 };
 
 }  // namespace corvana

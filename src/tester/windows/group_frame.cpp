@@ -23,7 +23,7 @@ GroupFrame::GroupFrame(Bench& bench, GroupIndex index, const QString& objectName
 }
 
 QPushButton* GroupFrame::NewButton(const QString& objectName, const QString& caption, std::function<void()> action) {
-    auto* button = Named<QPushButton>(objectName, caption, this);
+    QPushButton* button = NewPushButton(objectName, caption, this);
     bench_.OnClick(*button, std::move(action));
     return button;
 }

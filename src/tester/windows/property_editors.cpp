@@ -95,16 +95,11 @@ void PropertyEditors::Place(const PluginProperty& property) {
     }
 }
 
-void PropertyEditors::ShowCorrection() {
-    if (integer_->isVisible()) integer_->setText(grid_.OverlaidCell().data().toString());
-}
-
-QString PropertyEditors::PathText() const {
-    return path_->text();
-}
-
-void PropertyEditors::SetPathText(const QString& text) {
-    path_->setText(text);
+void PropertyEditors::ShowCell() {
+    const QString text = grid_.OverlaidCell().data().toString();
+    for (QLineEdit* box : {integer_, path_}) {
+        if (box->isVisible() && box->text() != text) box->setText(text);
+    }
 }
 
 bool PropertyEditors::eventFilter(QObject*, QEvent* event) {

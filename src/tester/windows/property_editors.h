@@ -23,11 +23,8 @@ public:
     static bool HasEditorFor(qint32 type);
     /// Lays the property's editor over the current cell.
     void Place(const PluginProperty& property);
-    /// Reading the grid back replaces a whole number that is none; an editor over that cell must not hide it.
-    void ShowCorrection();
-
-    QString PathText() const;
-    void SetPathText(const QString& text);
+    /// For when a number or a path has been put into the cell under its editor, which would hide that.
+    void ShowCell();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -119,7 +119,7 @@ void PropertyGroup::Clear() {
 bool PropertyGroup::ReadBack() {
     grid_->FinishEditing();
     const bool read = Plugins_Code::PluginRecordsetToProperties(grid_->Records(), properties_);
-    editors_->ShowCorrection();
+    editors_->ShowCell();  // A whole number that was none has been replaced.
     return read;
 }
 
@@ -199,21 +199,22 @@ void PropertyGroup::Browse() {
     const auto property = cell.isValid() ? PropertyAt(cell.row()) : std::nullopt;
     if (!property) return;
 
+    std::optional<QString> value;
     Dialog_Class dialog;
     if (property->Type == PropertyType::File) {
         dialog.Title = "Browse for File";
-        if (dialog.OpenFile(grid_->window(), DialogFlag::OpenExistingFile)) editors_->SetPathText(dialog.FilePath);
+        if (dialog.OpenFile(grid_->window(), DialogFlag::OpenExistingFile)) value = dialog.FilePath;
     } else if (property->Type == PropertyType::Folder) {
         const QString folder = dialog.BrowseForFolder(grid_->window(), "Browse for Folder", {}, true);
-        if (!dialog.UserCancelled) editors_->SetPathText(folder);
+        if (!dialog.UserCancelled) value = folder;
     } else if (property->Type == PropertyType::Browse || property->Type == PropertyType::BrowseOnly) {
-        BrowsePluginProperty(property->Name);
+        value = BrowsePluginProperty(property->Name, cell.data().toString());
     }
+    // Into the cell, for the editor may have been parked meanwhile.
+    if (value && grid_->Records().setData(cell, *value)) editors_->ShowCell();
 }
 
-void PropertyGroup::BrowsePluginProperty(const QString& name) {
-    const QModelIndex cell = grid_->OverlaidCell();
-    QString value = editors_->PathText();
+std::optional<QString> PropertyGroup::BrowsePluginProperty(const QString& name, QString value) {
     ReadBack();
 
     const auto browse = [&] {
@@ -229,12 +230,9 @@ void PropertyGroup::BrowsePluginProperty(const QString& name) {
         bench_.SmartDisconnect();
     }
 
-    if (result == BrowseResult::ValueSet) {
-        // The editor may have been parked meanwhile.
-        if (grid_->Records().setData(cell, value)) editors_->SetPathText(value);
-    } else if (result != BrowseResult::NothingToDo) {
-        bench_.ShowPluginUserMessages(grid_->window(), "Error updating parameter");
-    }
+    if (result == BrowseResult::ValueSet) return value;
+    if (result != BrowseResult::NothingToDo) bench_.ShowPluginUserMessages(grid_->window(), "Error updating parameter");
+    return std::nullopt;
 }
 
 }  // namespace corvana

@@ -51,7 +51,8 @@ private:
     void PlaceEditor();
     void ParkEditors(bool takeFocus, const QString& description = {});
     void Browse();
-    void BrowsePluginProperty(const QString& name);
+    /// The new value, if the plug-in gives one.
+    std::optional<QString> BrowsePluginProperty(const QString& name, QString value);
 
     Bench& bench_;
     GroupIndex index_;

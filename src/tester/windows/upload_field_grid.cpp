@@ -24,8 +24,8 @@ UploadFieldGrid::UploadFieldGrid(Bench& bench, QWidget* parent)
       bench_(bench),
       grid_(Named<DataGrid>("Upload_Grid", this)),
       types_(Named<QComboBox>("Upload_List_ComboBox", grid_->viewport())),
-      add_(Named<QPushButton>("AddCustomField_Button", "&Add Custom Field", this)),
-      remove_(Named<QPushButton>("RemoveCustomField_Button", "&Remove Custom Field", this)) {
+      add_(NewPushButton("AddCustomField_Button", "&Add Custom Field", this)),
+      remove_(NewPushButton("RemoveCustomField_Button", "&Remove Custom Field", this)) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(4);

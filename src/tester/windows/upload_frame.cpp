@@ -68,7 +68,8 @@ void UploadFrame::TestUpload() {
         Required(bench_.Plugin().UploadInterface())
             .Upload(document_.Text(), index_.Text(), fields_->Fields(), Group().Properties(), status, success);
     });
-    returned&& success ? LogSuccess() : ReportFailure();
+    if (!returned || !success) return ReportFailure();
+    LogSuccess();
 }
 
 bool UploadFrame::FilesExist() {

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -77,6 +79,21 @@ TEST_F(Editors, EachTypeIsEditedByKeyboardAndReachesThePlugin) {
     EXPECT_EQ(Grid("Output").currentIndex().row(), 1);
 }
 
+TEST_F(Editors, APlainCellIsEmptiedOrPastedIntoWithoutBeingOpenedFirst) {
+    Show(PluginPropertyList(4, {.Name = "Plain", .Default = "old"}));
+    QGuiApplication::clipboard()->setText("new");
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Escape);
+
+    EXPECT_THAT((QStringList{Value(0), Value(1), Value(2), Value(3)}), ElementsAre("", "", "new", "old"));
+}
+
 TEST_F(Editors, AListTakesItsOwnSpellingOrItsDefaultOnceItIsPlaced) {
     folder.Write("Corvana.cfg",
                  SettingsFile() + "[Plugin_Tester_Output]\nScripted_A=TWO\nScripted_B=x\nScripted_C=x\n");
@@ -118,6 +135,19 @@ TEST_F(Editors, AnEditorFollowsItsCellAndIsParkedWhenTheUserLeaves) {
     EXPECT_TRUE(grid.hasFocus());
     EXPECT_EQ(Description(), "");
     EXPECT_EQ(CellText(grid, 1, 0), "N");
+}
+
+TEST_F(Editors, TypingGoesOnWhileAHalfHiddenRowIsRevealed) {
+    Show(PluginPropertyList(30, {.Name = "N", .Type = PropertyType::Integer}));
+    QTableView& grid = Grid("Output");
+    grid.setFixedHeight(grid.height() - grid.viewport()->height() + grid.rowHeight(0) * 11 / 4);
+    ClickCell(grid, 2, 1);
+    Type("12");
+    WaitUntil([&] { return grid.verticalScrollBar()->value() > 0; });
+    Type("34");
+
+    EXPECT_EQ(Value(2), "1234");
+    EXPECT_TRUE(Covers(In("Output", "Integer_TextBox"), grid));
 }
 
 TEST_F(Editors, AnEmptiedNumberShowsTheDefaultThatThePluginWasGiven) {
@@ -165,19 +195,24 @@ TEST_F(Editors, APropertyThatNeedsAConnectionIsEditedFromTheFreshList) {
 
 TEST_F(Editors, WithoutTheConnectionItNeedsAPropertyCannotBeChanged) {
     script.connects = false;
-    Show({{.Name = "Free", .Type = PropertyType::Integer},
-          {.Name = "Bound", .Default = "kept", .RequiresConnection = true}});
-    Press(Qt::Key_Down);
-    EXPECT_THAT(TakeLog(), ElementsAre("ERROR Testing_Form.MoveOverlayControls: Failed to move overlay controls due to "
-                                       "connection failure"));
-    Type("5");
-    EXPECT_EQ(Value(0), "5") << "the editor that stayed writes into the cell that it covers";
+    Show({{.Name = "Free", .Type = PropertyType::File, .Default = "mine"},
+          {.Name = "Secret", .Type = PropertyType::Password, .RequiresConnection = true},
+          {.Name = "Plain", .Default = "kept", .RequiresConnection = true}});
+    for (int row = 1; row <= 2; ++row) {
+        Press(Qt::Key_Down);
+        Type("swordfish");
+        Grid("Output").setColumnWidth(0, 100 + row);
+        EXPECT_THAT(TakeCalls(), ElementsAre("Connect")) << "neither a key nor a drag is another attempt to log in";
+        EXPECT_THAT(TakeLog(), ElementsAre("ERROR Testing_Form.MoveOverlayControls: Failed to move overlay controls "
+                                           "due to connection failure"));
+    }
+    EXPECT_THAT(Placed(), ElementsAre("Path_TextBox"));
+    EXPECT_THAT((QStringList{Value(0), Value(1), Value(2)}), ElementsAre("mine", "", "kept"));
 
-    ClickCell(Grid("Output"), 1, 0);
-    Press(Qt::Key_Right);
-    Type("x");
-    Press(Qt::Key_Left);
-    EXPECT_EQ(Value(1), "kept");
+    Press(Qt::Key_Up);
+    script.connects = true;
+    Press(Qt::Key_F2);
+    EXPECT_EQ(FocusName(), "Password_TextBox");
 }
 
 TEST_F(Editors, TheBrowseButtonOpensTheDialogOfItsType) {
@@ -186,7 +221,8 @@ TEST_F(Editors, TheBrowseButtonOpensTheDialogOfItsType) {
         const int row = path == document ? 0 : 1;
         ClickCell(Grid("Output"), row, 1);
         dialogs.path = path;
-        Click(In("Output", "Browse_Button"));
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Return);
         Click(In("Output", "Browse_Button"));  // cancelled
         EXPECT_EQ(Value(row), path);
     }
