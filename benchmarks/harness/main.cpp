@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <cstdlib>
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,5 @@
 #include "harness/target.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -10,6 +7,10 @@
 #include <map>
 #include <stdexcept>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
+
+#include <QString>
+#include <QStringList>
 
 #include "interfaces/connection.h"
 #include "store.h"

@@ -1,13 +1,14 @@
 #include "store.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <optional>
 
 #include "interfaces/error.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
 #include <vector>
+
+#include <QtGlobal>
 
 namespace corvana {
 

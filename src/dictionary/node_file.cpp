@@ -1,12 +1,13 @@
 #include "dictionary/node_file.h"
 
-#include <QHash>
-#include <QVarLengthArray>
-#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <numeric>
 #include <utility>
+
+#include <QHash>
+#include <QVarLengthArray>
+#include <QtEndian>
 
 #include "platform/code_page.h"
 #include "platform/error.h"

@@ -2,8 +2,9 @@
 
 // The ".wdc" file: a word tree in which equal subtrees are stored once. docs/dictionary.md gives the layout.
 
-#include <QByteArray>
 #include <vector>
+
+#include <QByteArray>
 
 #include "dictionary/word_tree.h"
 

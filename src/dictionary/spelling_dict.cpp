@@ -1,7 +1,8 @@
 #include "dictionary/spelling_dict.h"
 
-#include <QStringTokenizer>
 #include <algorithm>
+
+#include <QStringTokenizer>
 
 #include "dictionary/node_file.h"
 #include "dictionary/suggestions.h"

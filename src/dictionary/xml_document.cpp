@@ -1,9 +1,10 @@
 #include "dictionary/xml_document.h"
 
+#include <sstream>
+
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QXmlStreamReader>
-#include <sstream>
 
 #include "platform/atomic_file.h"
 #include "platform/error.h"

@@ -2,8 +2,9 @@
 
 // XML documents over pugixml, which itself neither checks what it is given nor knows most encodings.
 
-#include <QString>
 #include <memory>
+
+#include <QString>
 
 #include <pugixml.hpp>
 

@@ -1,10 +1,11 @@
 #include "foundation/array_code.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCollator>
 #include <QSet>
 #include <QVariant>
-#include <algorithm>
-#include <utility>
 
 #include "foundation/attempt.h"
 #include "foundation/checked_long.h"

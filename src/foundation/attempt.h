@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QAnyStringView>
 #include <type_traits>
 #include <utility>
+
+#include <QAnyStringView>
 
 #include "foundation/debug_code.h"
 #include "platform/error.h"

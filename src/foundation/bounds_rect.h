@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
 #include <algorithm>
+
+#include <QtGlobal>
 
 #include "foundation/checked_long.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include <QtGlobal>
 
 #include "platform/error.h"
 

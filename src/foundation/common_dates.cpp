@@ -1,5 +1,6 @@
-#include <QLocale>
 #include <optional>
+
+#include <QLocale>
 
 #include "foundation/array_code.h"
 #include "foundation/common_functions.h"

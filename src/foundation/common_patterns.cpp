@@ -1,5 +1,6 @@
-#include <QRegularExpression>
 #include <functional>
+
+#include <QRegularExpression>
 
 #include "foundation/attempt.h"
 #include "foundation/common_functions.h"

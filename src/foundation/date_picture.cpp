@@ -1,8 +1,9 @@
-#include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include <QLocale>
+#include <QRegularExpression>
 
 #include "foundation/date_text.h"
 #include "foundation/picture_literal.h"

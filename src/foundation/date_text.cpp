@@ -1,8 +1,9 @@
 #include "foundation/date_text.h"
 
+#include <algorithm>
+
 #include <QLocale>
 #include <QRegularExpression>
-#include <algorithm>
 
 namespace corvana::DateText {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
 /// Dates to and from text, under the user's locale. A date is a local date and time, to the second.
 namespace corvana::DateText {

@@ -1,10 +1,11 @@
 #include "foundation/debug_code.h"
 
-#include <QFile>
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
+
+#include <QFile>
 
 #include "foundation/attempt.h"
 #include "foundation/product.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <vector>
+
+#include <QString>
+#include <QStringList>
 
 #include "foundation/log_view.h"
 

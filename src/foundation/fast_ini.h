@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QScopedValueRollback>
-#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <QScopedValueRollback>
+#include <QStringList>
 
 #include "foundation/ini_errors.h"
 #include "foundation/ini_section.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include <QDateTime>
 #include <QString>
-#include <array>
 
 #include "interfaces/log_level.h"
 

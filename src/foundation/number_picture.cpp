@@ -1,7 +1,8 @@
-#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include <QLocale>
 
 #include "foundation/number_text.h"
 #include "foundation/picture_literal.h"

@@ -1,8 +1,9 @@
 #include "foundation/number_text.h"
 
-#include <QLocale>
 #include <cmath>
 #include <optional>
+
+#include <QLocale>
 
 #include "foundation/checked_long.h"
 #include "foundation/text_ops.h"

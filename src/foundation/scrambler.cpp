@@ -1,8 +1,9 @@
 #include "foundation/scrambler.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
+
+#include <QStringDecoder>
 
 #include "foundation/attempt.h"
 #include "foundation/text_ops.h"

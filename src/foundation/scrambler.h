@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 // Keeps passwords in the settings file from being read at a glance. It has no key, so it is no encryption.
 // A scrambled text is the sum of the UTF-8 bytes, "-" and two digits for each byte, all in hexadecimal.

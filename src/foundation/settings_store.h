@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QSet>
 #include <QStringList>
-#include <optional>
 
 #include "foundation/fast_ini.h"
 

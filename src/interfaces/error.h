@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <exception>
 #include <utility>
+
+#include <QByteArray>
+#include <QString>
 
 namespace Corvana_Interfaces {
 

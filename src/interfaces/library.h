@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QtPlugin>
-#include <memory>
 
 #include "interfaces/connection.h"
 

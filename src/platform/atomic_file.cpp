@@ -1,8 +1,5 @@
 #include "platform/atomic_file.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -10,6 +7,10 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/file.h>

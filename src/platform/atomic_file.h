@@ -2,11 +2,12 @@
 
 // Whole files in and out. Every failure is an Error whose description names the file and the reason.
 
-#include <QByteArray>
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include <QByteArray>
+#include <QString>
 
 namespace corvana {
 

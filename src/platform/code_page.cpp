@@ -1,7 +1,8 @@
 #include "platform/code_page.h"
 
-#include <QStringDecoder>
 #include <string_view>
+
+#include <QStringDecoder>
 
 namespace corvana {
 namespace {

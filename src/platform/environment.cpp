@@ -1,7 +1,8 @@
 #include "platform/environment.h"
 
-#include <QDir>
 #include <array>
+
+#include <QDir>
 
 #include <unistd.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 /// The environment of the running process.
 namespace corvana::Environment {

@@ -1,8 +1,9 @@
 #include "platform/file_system.h"
 
+#include <filesystem>
+
 #include <QDir>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "platform/error.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <list>
 #include <utility>
+
+#include <QHash>
+#include <QString>
 
 namespace corvana {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 #include "platform/name_table.h"
 #include "platform/profile_entries.h"

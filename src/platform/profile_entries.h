@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <optional>
 #include <vector>
+
+#include <QStringList>
 
 namespace corvana {
 

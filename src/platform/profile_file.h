@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <optional>
 #include <utility>
+
+#include <QStringList>
 
 #include "platform/profile_edits.h"
 #include "platform/profile_index.h"

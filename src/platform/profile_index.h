@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <vector>
+
+#include <QStringList>
 
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"

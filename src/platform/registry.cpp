@@ -1,7 +1,8 @@
 #include "platform/registry.h"
 
-#include <QStandardPaths>
 #include <algorithm>
+
+#include <QStandardPaths>
 
 #include "platform/atomic_file.h"
 #include "platform/error.h"

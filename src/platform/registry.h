@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 /// Read-only keys, kept in the INI file "Tallowmere/registry.ini" of the system's configuration folder (the machine's
 /// keys) or of the user's. A section is named after the key's path; names are compared ignoring case.

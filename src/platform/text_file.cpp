@@ -1,7 +1,8 @@
 #include "platform/text_file.h"
 
-#include <QFile>
 #include <algorithm>
+
+#include <QFile>
 
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"

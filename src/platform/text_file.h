@@ -2,9 +2,10 @@
 
 // The contents of ordinary files. Every failure is an Error whose description names the file and the reason.
 
+#include <functional>
+
 #include <QByteArrayView>
 #include <QString>
-#include <functional>
 
 namespace corvana::FileSystem {
 

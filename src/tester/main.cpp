@@ -1,6 +1,7 @@
+#include <cstdlib>
+
 #include <QApplication>
 #include <QTextStream>
-#include <cstdlib>
 
 #include "foundation/product.h"
 #include "tester/startup.h"

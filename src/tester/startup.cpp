@@ -1,9 +1,10 @@
 #include "tester/startup.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include <QScopedValueRollback>
 
 #include "foundation/attempt.h"
 #include "foundation/checked_long.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <functional>
 #include <memory>
+
+#include <QStringList>
 
 namespace corvana {
 

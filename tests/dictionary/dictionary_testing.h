@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <random>
+
+#include <QStringList>
 
 #include "dictionary/spelling_dict.h"
 #include "support/testing.h"

@@ -1,7 +1,8 @@
 #include "foundation/array_code.h"
 
-#include <QVariant>
 #include <limits>
+
+#include <QVariant>
 
 #include "support/scoped_settings.h"
 #include "support/testing.h"

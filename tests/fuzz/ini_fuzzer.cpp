@@ -1,8 +1,9 @@
 // Whatever a file holds and whatever is saved to it, the file then reads as before but for those saves.
 // An input is the file, followed by commands of the form "\f<action>|<section>|<key>|<value>".
 
-#include <QList>
 #include <optional>
+
+#include <QList>
 
 #include "foundation/fast_ini.h"
 #include "platform/code_page.h"

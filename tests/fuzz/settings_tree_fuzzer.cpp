@@ -1,9 +1,10 @@
 // Whatever the settings files hold, a start that fails leaves them untouched, and what has been loaded and saved whole
 // loads again with the same items. An input is the main file and, after a form feed, the user's own.
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QRandomGenerator>
-#include <algorithm>
 
 #include "foundation/settings_store.h"
 #include "platform/atomic_file.h"

@@ -1,9 +1,10 @@
 #include "platform/profile_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <csignal>
 #include <functional>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <sys/wait.h>

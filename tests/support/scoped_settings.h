@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QLocale>
-#include <optional>
 
 namespace corvana::test {
 

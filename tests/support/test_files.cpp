@@ -1,9 +1,10 @@
 #include "support/test_files.h"
 
+#include <stdexcept>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
 
 namespace corvana::test {
 

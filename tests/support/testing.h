@@ -2,10 +2,11 @@
 
 // What every test file needs: GoogleTest that can print Qt's texts, temporary files and the log.
 
+#include <ostream>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,10 @@
+#include <random>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
-#include <random>
 
 #include <sys/resource.h>
 

@@ -1,9 +1,10 @@
 #include "settings/definitions/audit_reports_collection.h"
 
-#include <QHash>
-#include <QScopeGuard>
 #include <algorithm>
 #include <utility>
+
+#include <QHash>
+#include <QScopeGuard>
 
 #include "foundation/attempt.h"
 #include "foundation/settings_store.h"

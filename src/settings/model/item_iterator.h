@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
 #include <cstddef>
+
+#include <QtGlobal>
 
 namespace corvana {
 

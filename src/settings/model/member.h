@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
 #include <functional>
 #include <span>
 #include <vector>
+
+#include <QtGlobal>
 
 namespace corvana {
 

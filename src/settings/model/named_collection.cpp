@@ -1,8 +1,9 @@
 #include "settings/model/named_collection.h"
 
-#include <QSet>
 #include <algorithm>
 #include <utility>
+
+#include <QSet>
 
 #include "foundation/array_code.h"
 #include "foundation/attempt.h"

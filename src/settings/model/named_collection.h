@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QHash>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <QHash>
+#include <QStringList>
 
 #include "settings/model/item_iterator.h"
 #include "settings/model/named_settings.h"

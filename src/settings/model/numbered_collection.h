@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <QStringList>
 
 #include "foundation/log_view.h"
 #include "settings/model/item_iterator.h"

@@ -1,7 +1,8 @@
 #include "settings/model/plugin_values.h"
 
-#include <QScopeGuard>
 #include <algorithm>
+
+#include <QScopeGuard>
 
 #include "foundation/scrambler.h"
 #include "foundation/settings_code.h"

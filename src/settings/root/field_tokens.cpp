@@ -1,6 +1,7 @@
+#include <optional>
+
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <optional>
 
 #include "settings/jobs/job_settings.h"
 #include "settings/root/corvana_settings.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QString>
-#include <functional>
 
 namespace corvana {
 class ZTR_OMRGroup_Class;

@@ -1,8 +1,9 @@
 #include "settings/templates/ztr.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
+
+#include <QRegularExpression>
 
 #include "foundation/array_code.h"
 #include "foundation/common_functions.h"

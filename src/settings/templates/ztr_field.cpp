@@ -1,7 +1,8 @@
 #include "settings/templates/ztr_field.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
+
+#include <QScopedValueRollback>
 
 #include "settings/model/settings_context.h"
 #include "settings/templates/ztr_fields_collection.h"

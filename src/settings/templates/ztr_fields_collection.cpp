@@ -1,7 +1,8 @@
 #include "settings/templates/ztr_fields_collection.h"
 
-#include <QScopeGuard>
 #include <algorithm>
+
+#include <QScopeGuard>
 
 #include "foundation/attempt.h"
 #include "foundation/settings_store.h"

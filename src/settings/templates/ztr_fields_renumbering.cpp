@@ -1,8 +1,9 @@
 // The operations of the field list that change the numbers of fields.
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
+
+#include <QScopeGuard>
 
 #include "foundation/attempt.h"
 #include "foundation/common_functions.h"

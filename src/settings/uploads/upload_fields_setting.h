@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
-#include <functional>
 
 #include "settings/model/setting.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 #include "tester/host/contract.h"
 

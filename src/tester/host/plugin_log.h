@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "tester/host/contract.h"
 #include "tester/host/loaded_plugin.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 #include "tester/host/contract.h"
 #include "tester/host/recordset.h"

@@ -1,7 +1,8 @@
 #include "tester/windows/action_queue.h"
 
-#include <QScopedValueRollback>
 #include <utility>
+
+#include <QScopedValueRollback>
 
 #include "foundation/attempt.h"
 #include "tester/windows/bench.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <deque>
 #include <functional>
+
+#include <QString>
 
 namespace corvana {
 

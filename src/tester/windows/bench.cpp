@@ -1,7 +1,8 @@
 #include "tester/windows/bench.h"
 
-#include <QAbstractButton>
 #include <utility>
+
+#include <QAbstractButton>
 
 #include "foundation/debug_code.h"
 #include "platform/error.h"

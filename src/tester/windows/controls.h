@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLabel>
 #include <utility>
+
+#include <QLabel>
 
 class QMenu;
 class QPushButton;

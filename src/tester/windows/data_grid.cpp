@@ -1,11 +1,12 @@
 #include "tester/windows/data_grid.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
-#include <utility>
 
 #include "platform/error.h"
 #include "tester/host/recordset.h"

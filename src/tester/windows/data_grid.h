@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QTableView>
 #include <functional>
 #include <memory>
+
+#include <QTableView>
 
 namespace corvana {
 

@@ -1,12 +1,13 @@
 #include "tester/windows/debug_form.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
-#include <algorithm>
 
 #include "foundation/debug_code.h"
 #include "tester/windows/controls.h"

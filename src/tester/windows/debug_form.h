@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include <QMainWindow>
 #include <QTimer>
-#include <array>
 
 #include "foundation/log_view.h"
 #include "tester/windows/log_rows.h"

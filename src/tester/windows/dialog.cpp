@@ -1,7 +1,8 @@
 #include "tester/windows/dialog.h"
 
-#include <QFileDialog>
 #include <algorithm>
+
+#include <QFileDialog>
 
 #include "foundation/array_code.h"
 #include "platform/error.h"

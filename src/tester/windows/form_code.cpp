@@ -1,12 +1,13 @@
 #include "tester/windows/form_code.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <algorithm>
 
 #include "foundation/array_code.h"
 #include "tester/windows/twips.h"

@@ -1,9 +1,10 @@
 #include "tester/windows/form_controls_code.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
-#include <algorithm>
 
 #include "foundation/attempt.h"
 #include "foundation/settings_store.h"

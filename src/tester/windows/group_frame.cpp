@@ -1,9 +1,10 @@
 #include "tester/windows/group_frame.h"
 
-#include <QGridLayout>
-#include <QPushButton>
 #include <array>
 #include <utility>
+
+#include <QGridLayout>
+#include <QPushButton>
 
 #include "foundation/attempt.h"
 #include "foundation/settings_store.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QGroupBox>
 #include <functional>
+
+#include <QGroupBox>
 
 #include "tester/windows/property_group.h"
 

@@ -1,9 +1,10 @@
 #include "tester/windows/log_rows.h"
 
+#include <utility>
+
 #include <QFont>
 #include <QPalette>
 #include <QTextDocument>
-#include <utility>
 
 namespace corvana {
 namespace {

@@ -1,10 +1,11 @@
 #include "tester/windows/property_group.h"
 
-#include <QHeaderView>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <variant>
+
+#include <QHeaderView>
+#include <QTimer>
 
 #include "foundation/attempt.h"
 #include "foundation/settings_store.h"

@@ -1,5 +1,7 @@
 #include "tester/windows/testing_form.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,7 +9,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <utility>
 
 #include "foundation/attempt.h"
 #include "foundation/product.h"

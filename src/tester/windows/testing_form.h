@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
 #include <functional>
+
+#include <QMainWindow>
 
 #include "tester/windows/bench.h"
 

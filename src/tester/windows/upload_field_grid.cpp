@@ -1,10 +1,11 @@
 #include "tester/windows/upload_field_grid.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <algorithm>
 
 #include "foundation/attempt.h"
 #include "foundation/settings_store.h"

@@ -1,10 +1,11 @@
 #include "tester/windows/ztr_frame.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <algorithm>
 
 #include "platform/error.h"
 #include "tester/windows/bench.h"

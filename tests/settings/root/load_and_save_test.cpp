@@ -1,5 +1,6 @@
-#include <QFile>
 #include <array>
+
+#include <QFile>
 
 #include <sys/inotify.h>
 #include <unistd.h>

@@ -1,8 +1,9 @@
-#include <QMap>
-#include <QSet>
 #include <algorithm>
 #include <numeric>
 #include <random>
+
+#include <QMap>
+#include <QSet>
 
 #include "settings/support/round_trip.h"
 #include "settings/templates/template_fixture.h"

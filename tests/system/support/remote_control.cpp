@@ -1,9 +1,10 @@
 #include "system/support/remote_control.h"
 
+#include <iostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QTableView>
-#include <iostream>
 
 #include "interfaces/error.h"
 

@@ -1,8 +1,9 @@
 #include "system/support/running_bench.h"
 
-#include <QDir>
 #include <stdexcept>
 #include <utility>
+
+#include <QDir>
 
 #include "platform/atomic_file.h"
 

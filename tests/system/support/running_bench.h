@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QProcess>
 #include <QStringList>
-#include <functional>
 
 #include "support/test_files.h"
 

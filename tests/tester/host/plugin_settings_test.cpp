@@ -1,7 +1,8 @@
 #include "tester/host/plugin_settings.h"
 
-#include <QDir>
 #include <limits>
+
+#include <QDir>
 
 #include "foundation/scrambler.h"
 #include "settings/root/corvana_settings.h"

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QVariant>
-#include <functional>
 
 #include "interfaces/connection.h"
 

@@ -1,12 +1,13 @@
 #include "tester/windows/bench_fixture.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTableView>
-#include <stdexcept>
-#include <utility>
 
 #include "foundation/debug_code.h"
 

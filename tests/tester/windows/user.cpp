@@ -1,5 +1,8 @@
 #include "tester/windows/user.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -7,8 +10,6 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
-#include <stdexcept>
-#include <utility>
 
 #include "platform/error.h"
 

@@ -2,9 +2,10 @@
 
 // What a user does. Keys and clicks enter at the window, so they go where they would go on a desktop.
 
+#include <functional>
+
 #include <QObject>
 #include <QStringList>
-#include <functional>
 
 class QTableView;
 class QWidget;
