@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -134,6 +135,38 @@ TEST_F(ProfileFileOnDisk, AFileKeepsItsAccessListOrItsLackOfOne) {
 
     ASSERT_TRUE(give(folder.Path(), "system.posix_acl_default"));
     EXPECT_EQ(listAfterAWrite(plain), "");
+}
+
+TEST_F(ProfileFileOnDisk, UsersOfOneGroupKeepSavingAFileOpenedToTheGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can act as other users";
+    constexpr gid_t team = 64'000;
+    const auto saveAs = [&](uid_t user, const QString& value) {
+        return Wait(InAnotherProcess([&] {
+            if (setgroups(1, &team) != 0 || setgid(user) != 0 || setuid(user) != 0) throw std::runtime_error("no user");
+            ProfileFile(path).Write(SetKey("S", "k", value));
+        }));
+    };
+    const auto owner = [&] {
+        struct stat status {};
+        stat(qPrintable(path), &status);
+        return std::pair{status.st_uid, status.st_gid};
+    };
+
+    // What the guide for a shared folder says to do once.
+    Write(path);
+    ASSERT_EQ(chown(qPrintable(folder.Path()), 0, team), 0);
+    ASSERT_EQ(chmod(qPrintable(folder.Path()), 02770), 0);
+    ASSERT_EQ(chown(qPrintable(path), 0, team), 0);
+    ASSERT_EQ(chmod(qPrintable(path), 0660), 0);
+
+    for (const uid_t user : {64'001U, 64'002U, 64'001U}) {
+        const QString value = QString::number(user);
+        ASSERT_EQ(saveAs(user, value), 0) << user;
+        EXPECT_EQ(owner(), std::pair(user, team));
+        EXPECT_EQ(Mode(path), 0660);
+        EXPECT_EQ(ReadBytes(path), "[S]\r\nk=" + value.toUtf8() + "\r\n");
+    }
+    EXPECT_THAT(Listing(), ElementsAre("a.cfg"));
 }
 
 TEST_F(ProfileFileOnDisk, ALargeFileIsNotCutWithinALineOrACharacter) {
