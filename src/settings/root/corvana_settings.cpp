@@ -39,6 +39,10 @@ CorvanaSettings_Class::CorvanaSettings_Class(const QStringList& arguments)
 
 CorvanaSettings_Class::~CorvanaSettings_Class() = default;
 
+void CorvanaSettings_Class::SetUserSettings(std::unique_ptr<UserSettings_Class> settings) {
+    userSettings_ = std::move(settings);
+}
+
 // Current objects
 
 JobSettings_Class* CorvanaSettings_Class::CurrentJob() const {

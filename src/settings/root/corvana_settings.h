@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/error.h"
 #include "settings/model/setting.h"
 #include "settings/model/settings_context.h"
 #include "settings/root/command_line.h"
@@ -72,7 +73,10 @@ public:
 
     // Current objects: null when the collection has no item of the current name
 
-    UserSettings_Class& UserSettings() const { return *userSettings_; }
+    /// Having none is an error.
+    UserSettings_Class& UserSettings() const { return Required(userSettings_); }
+    /// The store is for the caller to give them.
+    void SetUserSettings(std::unique_ptr<UserSettings_Class> settings);
     /// Without the batch-scanning interface this is the personal job, which is loaded at the first call.
     JobSettings_Class* CurrentJob() const;
     Report_Class* CurrentReport() const;

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "foundation/debug_code.h"
+#include "platform/error.h"
 #include "settings/definitions/barcode_collection.h"
 #include "settings/definitions/report_collection.h"
 #include "settings/jobs/jobs_collection.h"
@@ -37,9 +38,11 @@ CurrentItems::CurrentItems()
 CurrentItems::~CurrentItems() = default;
 
 template <typename List>
-TextSetting::Options CurrentItems::Naming(TextSetting& name, List& list, const char* itemNoun, const char* listNoun,
-                                          const char* section) {
+TextSetting::Options CurrentItems::Naming(TextSetting& name, const std::unique_ptr<List>& slot, const char* itemNoun,
+                                          const char* listNoun, const char* section) {
+    // Through the slot, since a setter may put another list in place of this one.
     const auto makeCurrent = [&, itemNoun, listNoun] {
+        List& list = *slot;
         if (auto* item = list.Item(name.Held())) {
             if (!item->isLoaded()) item->Load();
             if constexpr (std::is_same_v<List, Uploads_Collection>) {
@@ -49,8 +52,8 @@ TextSetting::Options CurrentItems::Naming(TextSetting& name, List& list, const c
             ReplaceMissingName(name, list, itemNoun, listNoun);
         }
     };
-    const auto writeIfListed = [&name, &list](const QString& value) {
-        if (list.Contains(value)) name.WriteByRule(value);
+    const auto writeIfListed = [&name, &slot](const QString& value) {
+        if (slot->Contains(value)) name.WriteByRule(value);
     };
     return {.section = InSection(section),
             .afterRead = [](const QString& stored) { return stored.isEmpty() ? DefaultItemName : stored; },
@@ -60,6 +63,36 @@ TextSetting::Options CurrentItems::Naming(TextSetting& name, List& list, const c
 
 std::array<NamedCollectionBase*, 6> CurrentItems::Collections() const {
     return {&Jobs(), &ZTRS(), &Routes(), &Uploads(), &Reports(), &Barcodes()};
+}
+
+template <typename List>
+void CurrentItems::Replace(std::unique_ptr<List>& slot, std::unique_ptr<List> list) {
+    Required(list).SetSettingsStore(SettingsStore());
+    slot = std::move(list);
+}
+
+void CurrentItems::SetJobs(std::unique_ptr<JobsSettings_Collection> jobs) {
+    Replace(jobs_, std::move(jobs));
+}
+
+void CurrentItems::SetUploads(std::unique_ptr<Uploads_Collection> uploads) {
+    Replace(uploads_, std::move(uploads));
+}
+
+void CurrentItems::SetRoutes(std::unique_ptr<Routing_Collection> routes) {
+    Replace(routes_, std::move(routes));
+}
+
+void CurrentItems::SetZTRS(std::unique_ptr<ZTR_Collection> ztrs) {
+    Replace(ztrs_, std::move(ztrs));
+}
+
+void CurrentItems::SetReports(std::unique_ptr<Report_Collection> reports) {
+    Replace(reports_, std::move(reports));
+}
+
+void CurrentItems::SetBarcodes(std::unique_ptr<Barcode_Collection> barcodes) {
+    Replace(barcodes_, std::move(barcodes));
 }
 
 void CurrentItems::SetSettingsStore(std::shared_ptr<SettingsStore_Class> store) {

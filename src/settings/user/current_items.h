@@ -28,17 +28,17 @@ class CurrentItems : public virtual SettingsObject {
 
 public:
     TextSetting LastSettingName{this, "LastSettingName", DefaultItemName,
-                                Naming(LastSettingName, Jobs(), "job", "Jobs")};
+                                Naming(LastSettingName, jobs_, "job", "Jobs")};
     TextSetting LastReportName{this, "LastReportName", DefaultItemName,
-                               Naming(LastReportName, Reports(), "report", "Reports")};
+                               Naming(LastReportName, reports_, "report", "Reports")};
     /// Set outside a save, it also turns an upload's second ODBC run into an upload of its own.
     TextSetting LastUploadName{this, "LastUploadName", DefaultItemName,
-                               Naming(LastUploadName, Uploads(), "upload", "Uploads", "Upload")};
+                               Naming(LastUploadName, uploads_, "upload", "Uploads", "Upload")};
     TextSetting LastRoutingName{this, "LastRoutingName", DefaultItemName,
-                                Naming(LastRoutingName, Routes(), "route", "Routes", "Routing")};
+                                Naming(LastRoutingName, routes_, "route", "Routes", "Routing")};
     TextSetting LastBarcodeName{this, "LastBarcodeName", DefaultItemName,
-                                Naming(LastBarcodeName, Barcodes(), "barcode", "Barcodes")};
-    TextSetting LastZTRName{this, "LastZTRName", DefaultItemName, Naming(LastZTRName, ZTRS(), "ztr", "ZTRs", "ZTR")};
+                                Naming(LastBarcodeName, barcodes_, "barcode", "Barcodes")};
+    TextSetting LastZTRName{this, "LastZTRName", DefaultItemName, Naming(LastZTRName, ztrs_, "ztr", "ZTRs", "ZTR")};
 
     JobsSettings_Collection& Jobs() const { return *jobs_; }
     Uploads_Collection& Uploads() const { return *uploads_; }
@@ -46,6 +46,14 @@ public:
     ZTR_Collection& ZTRS() const { return *ztrs_; }
     Report_Collection& Reports() const { return *reports_; }
     Barcode_Collection& Barcodes() const { return *barcodes_; }
+
+    /// Each gives the new list these settings' store, then puts it in place of the old one.
+    void SetJobs(std::unique_ptr<JobsSettings_Collection> jobs);
+    void SetUploads(std::unique_ptr<Uploads_Collection> uploads);
+    void SetRoutes(std::unique_ptr<Routing_Collection> routes);
+    void SetZTRS(std::unique_ptr<ZTR_Collection> ztrs);
+    void SetReports(std::unique_ptr<Report_Collection> reports);
+    void SetBarcodes(std::unique_ptr<Barcode_Collection> barcodes);
 
     /// Loads every item that is not loaded yet, in all six collections whatever happens in one.
     bool CompleteLoad();
@@ -63,9 +71,11 @@ protected:
 
 private:
     template <typename List>
-    TextSetting::Options Naming(TextSetting& name, List& list, const char* itemNoun, const char* listNoun,
-                                const char* section = "Settings");
+    TextSetting::Options Naming(TextSetting& name, const std::unique_ptr<List>& slot, const char* itemNoun,
+                                const char* listNoun, const char* section = "Settings");
     std::array<NamedCollectionBase*, 6> Collections() const;
+    template <typename List>
+    void Replace(std::unique_ptr<List>& slot, std::unique_ptr<List> list);
 };
 
 }  // namespace corvana

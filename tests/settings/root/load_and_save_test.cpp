@@ -290,6 +290,29 @@ TEST(SettingsRoot, SavingEverythingReplacesEachFileOnce) {
     }
 }
 
+TEST(SettingsRoot, TakesUserSettingsInPlaceOfItsOwn) {
+    Installation installation;
+    CorvanaSettings_Class& root = installation.StartAndLoad();
+    const SettingsFile theirs(
+        "[Settings]\nSettingNames=\"Mine\"\nLastSettingName=\"Mine\"\nSMTPReplyAddress=\"me@x\"\n");
+    auto user = std::make_unique<UserSettings_Class>();
+    user->SetSettingsStore(theirs.Open());
+    ASSERT_TRUE(user->Load());
+    const UserSettings_Class* given = user.get();
+
+    root.SetUserSettings(std::move(user));
+    EXPECT_EQ(&root.UserSettings(), given);
+    EXPECT_EQ(root.UserEmail(), "me@x");
+    EXPECT_EQ(Required(root.CurrentJob()).Name(), "Mine");
+    root.UserSettings().SMTPHost.Set("their host");
+    ASSERT_TRUE(root.Save(true));
+    EXPECT_THAT(theirs.Lines("Settings"), Contains("SMTPHost=\"their host\""));
+    EXPECT_THAT(installation.file.Text(), Not(HasText("their host")));
+
+    root.SetUserSettings(nullptr);
+    EXPECT_THAT([&] { root.UserEmail(); }, ThrowsError(91));
+}
+
 TEST(SettingsRoot, OverridesLockTheCurrentJobsSwitches) {
     Installation installation("[Settings]\nAddAuditStampOverride=True\nForceQAOverride=True\n");
     CorvanaSettings_Class& root = installation.StartAndLoad();

@@ -1,9 +1,13 @@
 #include "settings/user/user_settings.h"
 
 #include "foundation/common_functions.h"
+#include "settings/definitions/barcode_collection.h"
+#include "settings/definitions/report_collection.h"
 #include "settings/jobs/jobs_collection.h"
+#include "settings/routing/routing_collection.h"
 #include "settings/support/round_trip.h"
 #include "settings/support/settings_testing.h"
+#include "settings/templates/ztr_collection.h"
 #include "settings/uploads/uploads_collection.h"
 #include "support/scoped_settings.h"
 #include "support/write_faults.h"
@@ -161,6 +165,48 @@ TEST_F(UserSettings, MakingAnUploadCurrentConvertsItsSecondODBCRun) {
     settings->LastUploadName.Set("Mail");
     settings->LastUploadName.Set("Mail");
     EXPECT_THAT(Loaded(file)->Uploads().names(), ElementsAre("Mail", "_Default", "Mail - ODBC Part"));
+}
+
+/// Hands the settings a new list, which must take their store and be the one that the current name works on from then.
+template <typename List>
+void ExpectTakenInPlace(UserSettings_Class& settings, void (CurrentItems::*set)(std::unique_ptr<List>),
+                        List& (CurrentItems::*get)() const, TextSetting& currentName) {
+    auto list = std::make_unique<List>();
+    List& taken = *list;
+    (settings.*set)(std::move(list));
+    EXPECT_EQ(&(settings.*get)(), &taken);
+    EXPECT_EQ(taken.SettingsStore(), settings.SettingsStore());
+
+    ASSERT_TRUE(taken.Load(/*addMissingDefault=*/true));
+    currentName.Set("b");
+    EXPECT_TRUE(Required(taken.Item("B")).isLoaded()) << currentName.Key();
+
+    EXPECT_THAT([&] { (settings.*set)(nullptr); }, ThrowsError(91));
+    EXPECT_EQ(&(settings.*get)(), &taken);
+}
+
+TEST_F(UserSettings, TakeANewCollectionInPlaceOfEachOfTheirOwn) {
+    const SettingsFile file(R"([Settings]
+SettingNames="_Default;B"
+[Upload]
+UploadNames="_Default;B"
+[Routing]
+RoutingNames="_Default;B"
+[ZTR]
+ZTRNames="_Default;B"
+[Reports]
+ReportNames="_Default;B"
+[Barcodes]
+BarcodeNames="_Default;B"
+)");
+    const auto loaded = Loaded(file);
+    UserSettings_Class& settings = *loaded;
+    ExpectTakenInPlace(settings, &CurrentItems::SetJobs, &CurrentItems::Jobs, settings.LastSettingName);
+    ExpectTakenInPlace(settings, &CurrentItems::SetUploads, &CurrentItems::Uploads, settings.LastUploadName);
+    ExpectTakenInPlace(settings, &CurrentItems::SetRoutes, &CurrentItems::Routes, settings.LastRoutingName);
+    ExpectTakenInPlace(settings, &CurrentItems::SetZTRS, &CurrentItems::ZTRS, settings.LastZTRName);
+    ExpectTakenInPlace(settings, &CurrentItems::SetReports, &CurrentItems::Reports, settings.LastReportName);
+    ExpectTakenInPlace(settings, &CurrentItems::SetBarcodes, &CurrentItems::Barcodes, settings.LastBarcodeName);
 }
 
 TEST_F(UserSettings, FoldersFollowTheDataFolder) {
