@@ -84,11 +84,10 @@ void PluginValues::SetPluginSystemPropertyValue(const QString& name, const QStri
     PluginSystemPropertyNames.SetInMemory(names);
     PluginSystemPropertyValues.SetInMemory(values);
     SetAutoSave(true);
-    InOneWrite(*this, [&] {
+    InOneKeyWrite(*this, [&] {
         PrepareForPluginValues();
         PluginSystemPropertyNames.Set(names);
         PluginSystemPropertyValues.Set(values);
-        return true;
     });
 }
 
