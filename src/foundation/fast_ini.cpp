@@ -251,6 +251,14 @@ void FastINI_Class::Batch::Commit() {
     }
 }
 
+void FastINI_Class::Batch::CommitKeys() {
+    if (std::erase(ini_.openBatches_, this) == 0) return;
+    if (!ini_.Flush()) {
+        RollBack();
+        throw Errors::KeyWriteFailed();
+    }
+}
+
 void FastINI_Class::Batch::RollBack() {
     ++ini_.rollBacks_;
     for (const auto& [name, before] : before_) {

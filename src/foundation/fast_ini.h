@@ -126,6 +126,9 @@ public:
 
     /// Ends the batch. Throws the section-write error when the file cannot be replaced.
     void Commit();
+    /// The same for a batch that stands for key writes, each of which would have reached the file at once: the error
+    /// is theirs, the key-write error.
+    void CommitKeys();
 
 private:
     friend FastINI_Class;

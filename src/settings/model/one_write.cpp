@@ -25,6 +25,14 @@ bool InOneWrite(const SettingsNode& node, const std::function<bool()>& steps) {
     return result;
 }
 
+void InOneKeyWrite(const SettingsNode& node, const std::function<void()>& steps) {
+    if (Required(node.SettingsStore()).INIFile().InBatch()) return steps();
+
+    HeldBatch held{node.SettingsStore()};
+    steps();
+    held.batch.CommitKeys();
+}
+
 bool AllOrNothing(const SettingsNode& node, const std::function<bool()>& steps) {
     HeldBatch held{node.SettingsStore()};
     if (!steps()) return false;

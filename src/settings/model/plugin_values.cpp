@@ -35,13 +35,18 @@ void Plugins_Code::SetPluginPropertyValue(const QString& name, const QString& de
     const QString kept = encrypted ? EncryptString(value)
                          : path    ? Settings_Code::ReplacePathWithEnvironmentStrings(value)
                                    : value;
+    // In a file edited by hand the lists may differ in length. Then a name may have no value, and an appended value
+    // would stand beside another name.
+    const auto outOfStep = [] { return Errors::SubscriptOutOfRange("Plugins_Code.SetPluginPropertyValue"); };
     const qsizetype position = PositionOf(name, names);
     if (position == names.size()) {
         if (kept == (encrypted ? EncryptString(defaultValue) : defaultValue)) return;
+        if (values.size() != names.size()) throw outOfStep();
         names << name;
+        values << kept;
+        return;
     }
-    // In a file edited by hand the lists may differ in length.
-    if (values.size() <= position) values.resize(position + 1);
+    if (position >= values.size()) throw outOfStep();
     values[position] = kept;
 }
 
@@ -84,11 +89,10 @@ void PluginValues::SetPluginSystemPropertyValue(const QString& name, const QStri
     PluginSystemPropertyNames.SetInMemory(names);
     PluginSystemPropertyValues.SetInMemory(values);
     SetAutoSave(true);
-    InOneWrite(*this, [&] {
+    InOneKeyWrite(*this, [&] {
         PrepareForPluginValues();
         PluginSystemPropertyNames.Set(names);
         PluginSystemPropertyValues.Set(values);
-        return true;
     });
 }
 

@@ -10,7 +10,8 @@ namespace Plugins_Code {
 
 QString GetPluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted, bool path,
                                const QStringList& names, const QStringList& values);
-/// A new name gets an entry only for a value that differs from the default.
+/// A new name gets an entry only for a value that differs from the default. Of lists that differ in length, a name
+/// without a value cannot be read or set, nor a new name added: that is error 9, and nothing changes.
 void SetPluginPropertyValue(const QString& name, const QString& defaultValue, bool encrypted, bool path,
                             QStringList& names, QStringList& values, const QString& value);
 

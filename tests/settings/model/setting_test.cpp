@@ -135,8 +135,9 @@ TEST_F(Settings, AFailedSaveGivesFalseAndLaterWritesStillReachTheFile) {
     }
 }
 
-TEST_F(Settings, PluginValuesReachTheFileAtOnceAndAtTheirNamesPosition) {
-    const SettingsFile file("[Sample_A]\nPluginSystemPropertyNames=\"a\",\"b\"\nPluginSystemPropertyValues=\"1\"\n");
+TEST_F(Settings, PluginValuesReachTheFileAtOnce) {
+    const SettingsFile file(
+        "[Sample_A]\nPluginSystemPropertyNames=\"a\",\"b\"\nPluginSystemPropertyValues=\"1\",\"2\"\n");
     const auto unloaded = Over(file);
     unloaded->SetPluginSystemPropertyValue("secret", "", true, false, "pw");
     unloaded->SetPluginSystemPropertyValue("same", "x", false, false, "x");
@@ -149,6 +150,44 @@ TEST_F(Settings, PluginValuesReachTheFileAtOnceAndAtTheirNamesPosition) {
     EXPECT_EQ(sample->PluginSystemPropertyValue("secret", "", true, false), "pw");
     EXPECT_NE(sample->PluginSystemPropertyValue("secret", "", false, false), "pw");
     EXPECT_EQ(sample->PluginSystemPropertyValue("none", "%HOME%", false, true), qEnvironmentVariable("HOME"));
+}
+
+TEST_F(Settings, PluginValuesOutOfStepWithTheirNamesAreAnErrorAndChangeNothing) {
+    // As a file edited by hand may hold them: three names and one value; one name and two values.
+    const SettingsFile file(
+        "[Sample_A]\nPluginSystemPropertyNames=\"A\",\"B\",\"C\"\nPluginSystemPropertyValues=\"1\"\n"
+        "PluginPropertyNames=\"A\"\nPluginPropertyValues=\"1\",\"2\"\n");
+    const auto sample = Loaded(file);
+    const QByteArray before = file.Text();
+    const struct {
+        bool system;
+        const char* name;
+    } refused[] = {
+        {true, "c"},   // a name without a value
+        {true, "D"},   // appended, its value would be B's
+        {false, "B"},  // appended, its value would be the second one
+    };
+    for (const auto& each : refused) {
+        SCOPED_TRACE(each.name);
+        const auto set = [&] {
+            each.system ? sample->SetPluginSystemPropertyValue(each.name, "", false, false, "x")
+                        : sample->SetPluginPropertyValue(each.name, "", false, false, "x");
+        };
+        EXPECT_THAT(set, ThrowsError(9));
+    }
+    EXPECT_THAT([&] { sample->PluginSystemPropertyValue("b", "", false, false); }, ThrowsError(9));
+    EXPECT_THAT(sample->PluginSystemPropertyNames(), ElementsAre("A", "B", "C"));
+    EXPECT_THAT(sample->PluginSystemPropertyValues(), ElementsAre("1"));
+    EXPECT_THAT(sample->PluginPropertyNames(), ElementsAre("A"));
+    EXPECT_THAT(sample->PluginPropertyValues(), ElementsAre("1", "2"));
+    EXPECT_FALSE(sample->AutoSave());
+    EXPECT_EQ(file.Text(), before);
+
+    // A value that has its name beside it is still read and written, and a new name equal to its default adds nothing.
+    sample->SetPluginSystemPropertyValue("D", "same", false, false, "same");
+    sample->SetPluginSystemPropertyValue("a", "", false, false, "x");
+    EXPECT_EQ(Loaded(file)->PluginSystemPropertyValue("A", "", false, false), "x");
+    EXPECT_THAT(file.Lines("Sample_A"), Contains(R"(PluginSystemPropertyNames="A","B","C")"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/scrambler.h"
 #include "settings/root/corvana_settings.h"
 #include "support/testing.h"
+#include "support/write_faults.h"
 #include "tester/host/settings_fixture.h"
 
 namespace corvana::test {
@@ -136,6 +137,26 @@ TEST_F(PluginSettings, AValueThatNoFileCanHoldIsRefusedAndSpoilsNothing) {
     Restart();
 
     EXPECT_EQ(Settings().StringSetting(Key("job", "Good"), {}), "one line");
+}
+
+TEST_F(PluginSettings, AValueThatCannotBeWrittenIsTheKeyWriteErrorInEveryScope) {
+    for (const QString& scope : Scopes) {
+        SCOPED_TRACE(scope.toStdString());
+        const QByteArray before = File();
+        log.Clear();
+        {
+            const FileSizeLimit fullDisk(4);
+            EXPECT_THAT([&] { Settings().SaveStringSetting(Key(scope, "Lost"), "value"); },
+                        testing::Throws<Error>(
+                            testing::AllOf(testing::Property(&Error::Number, ObjectErrorBase + 101),
+                                           testing::Property(&Error::Source, "Corvana.FastINI_Class"),
+                                           testing::Property(&Error::Description, "Failed to save setting to file"))));
+        }
+        EXPECT_EQ(File(), before);
+        EXPECT_THAT(log.Errors(), Not(testing::Contains(HasText("section"))));
+        // The object keeps the value, as a key that was written through would stay in the cache.
+        EXPECT_EQ(Settings().StringSetting(Key(scope, "Lost"), {}), "value");
+    }
 }
 
 }  // namespace
