@@ -316,5 +316,28 @@ TEST_F(Editors, CustomFieldsAreAddedNamedTypedAndRemoved) {
     EXPECT_FALSE(Enabled("AddCustomField_Button") || Enabled("RemoveCustomField_Button"));
 }
 
+TEST_F(Editors, ACustomFieldCannotBeNamedLikeOneOfThePluginsOwn) {
+    Start();
+    FillPaths();
+    ClickOn("AddCustomField_Button");
+    for (const char* name : {"Title", "TITLE", "tItLe"}) {
+        ClickCell(FieldGrid(), 1, 1);
+        Type(QString(name) + '\t');
+        EXPECT_EQ(CellText(FieldGrid(), 1, 1), "(enter field name)");
+        EXPECT_THAT(TakeLog(), ElementsAre("ERROR Recordset.setData: A custom field cannot be named " + QString(name) +
+                                           ", which is the name of the plug-in's field Title"));
+    }
+    ClickCell(FieldGrid(), 1, 1);
+    Type("Titles\t");
+    ClickCell(FieldGrid(), 1, 0);
+    Type("mine\t");
+    ClickOn("Upload_Button");
+    EXPECT_EQ(TakeCalls().last(), "Upload ~/a.tif ~/a.xml Title:Text= Titles:Word=mine");
+
+    Start();
+    EXPECT_EQ(CellText(FieldGrid(), 1, 1), "Titles");
+    EXPECT_EQ(CellText(FieldGrid(), 0, 0), "");
+}
+
 }  // namespace
 }  // namespace corvana::test
