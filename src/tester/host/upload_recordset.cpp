@@ -20,6 +20,24 @@ public:
               {.name = "isCustom", .type = QMetaType::Bool, .locked = true},
           }) {}
 
+    /// Refuses to give a custom field the name of one of the plug-in's own, in any letter case: the two would share
+    /// keys.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role == Qt::EditRole && checkIndex(index) && index.column() == UploadColumn::DestinationField &&
+            IsCustomField(*this, index.row())) {
+            const QString name = value.toString();
+            for (int row = 0; row < rowCount(); ++row) {
+                const QString taken = FieldValueOrEmpty(row, UploadColumn::DestinationField);
+                if (IsCustomField(*this, row) || taken.compare(name, Qt::CaseInsensitive) != 0) continue;
+                Debug_Code::ReportError(
+                    "Recordset", "setData",
+                    "A custom field cannot be named " + name + ", which is the name of the plug-in's field " + taken);
+                return false;
+            }
+        }
+        return Recordset::setData(index, value, role);
+    }
+
 private:
     bool IsLocked(int row, int column) const override {
         return column == UploadColumn::DestinationField ? !IsCustomField(*this, row) : Recordset::IsLocked(row, column);

@@ -25,6 +25,16 @@ struct FieldKeys {
     void Write(const QString& key, const QString& text) const { store.SaveStringSetting(section, key, true, text); }
 };
 
+bool HasCustomRow(const Recordset& recordset, const QString& name) {
+    for (int row = 0; row < recordset.rowCount(); ++row) {
+        if (IsCustomField(recordset, row) &&
+            recordset.FieldValueOrEmpty(row, UploadColumn::DestinationField).compare(name, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LoadUploadFields(SettingsStore_Class& store, UploadFieldList& fields, const QString& pluginName,
@@ -44,22 +54,53 @@ bool LoadUploadFields(SettingsStore_Class& store, UploadFieldList& fields, const
 }
 
 bool LoadCustomUploadFields(SettingsStore_Class& store, Recordset& recordset, const QString& pluginName,
-                            const QString& section, const QStringList& customTypes, const QStringList& fieldNames) {
+                            const QString& section, const QStringList& customTypes, const QStringList& fieldNames,
+                            QStringList& heldBack) {
     const FieldKeys keys{store, pluginName, section};
-    return Attempt(ModuleName, "LoadCustomUploadFields", [&] {
+    heldBack.clear();
+    QStringList names;
+    const bool read = Attempt(ModuleName, "LoadCustomUploadFields", [&] {
         for (const QString& name : Array_Code::SplitToStringArray(keys.Read(keys.CustomNames()), NameSeparator)) {
-            if (Array_Code::ArrayContains(fieldNames, name)) continue;
-            if (!AddUploadFieldToRecordSet(keys.Read(keys.Value(name)), name, customTypes, keys.Read(keys.Type(name)),
-                                           0, false, true, recordset)) {
-                return false;
-            }
+            if (!Array_Code::ArrayContains(fieldNames, name)) names.append(name);
         }
-        return true;
     });
+    return read && AddCustomUploadFields(store, recordset, pluginName, section, customTypes, names, heldBack);
+}
+
+bool AddCustomUploadFields(SettingsStore_Class& store, Recordset& recordset, const QString& pluginName,
+                           const QString& section, const QStringList& customTypes, const QStringList& names,
+                           QStringList& heldBack) {
+    const FieldKeys keys{store, pluginName, section};
+    // A field that the user has entered again meanwhile is theirs.
+    QStringList pending;
+    for (const QString& name : names) {
+        if (!HasCustomRow(recordset, name)) pending.append(name);
+    }
+
+    // A row without a type would overwrite the remembered type with an empty one.
+    qsizetype shown = 0;
+    if (!customTypes.isEmpty()) {
+        Attempt(ModuleName, "LoadCustomUploadFields", [&] {
+            for (; shown < pending.size(); ++shown) {
+                const QString& name = pending[shown];
+                if (!AddUploadFieldToRecordSet(keys.Read(keys.Value(name)), name, customTypes,
+                                               keys.Read(keys.Type(name)), 0, false, true, recordset)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+    heldBack = pending.mid(shown);
+    if (heldBack.isEmpty()) return true;
+
+    const QString reason = customTypes.isEmpty() ? ", as the plug-in offers no custom field types" : "";
+    Debug_Code::DebugMessage("Custom upload fields held back" + reason + ": " + heldBack.join(", "), LogLevel::Warning);
+    return false;
 }
 
 bool SavePluginUploadFields(SettingsStore_Class& store, const Recordset& recordset, const QString& pluginName,
-                            const QString& section) {
+                            const QString& section, const QStringList& heldBack) {
     constexpr char procedure[] = "SavePluginUploadFields";
     const FieldKeys keys{store, pluginName, section};
     QStringList customNames;
@@ -86,7 +127,11 @@ bool SavePluginUploadFields(SettingsStore_Class& store, const Recordset& records
         for (int row = 0; row < recordset.rowCount(); ++row) {
             saved &= Attempt(ModuleName, procedure, [&] { return saveRow(row); });
         }
-        keys.Write(keys.CustomNames(), customNames.join(NameSeparator));
+        QStringList names;
+        for (const QString& name : heldBack) {
+            if (!Array_Code::ArrayContains(customNames, name)) names.append(name);
+        }
+        keys.Write(keys.CustomNames(), (names + customNames).join(NameSeparator));
         batch.Commit();
         return saved;
     });

@@ -9,7 +9,7 @@ namespace corvana {
 
 ConnectionFrame::ConnectionFrame(Bench& bench, QWidget* parent)
     : GroupFrame(bench, GroupIndex::Connection, "Connection_Frame", "Connection", parent) {
-    QPushButton* open = NewButton("Connect_Button", "&Connect", [this] { Connect(); });
+    QPushButton* open = NewButton("Connect_Button", "&Connect", [this] { bench_.Connect(); });
     QPushButton* partial = NewButton("PartialDisconnect_Button", "&Partial Disconnect", [this] { Disconnect(false); });
     fullDisconnect_ = NewButton("FullDisconnect_Button", "&Full Disconnect", [this] { Disconnect(true); });
     LayOut({open, partial, fullDisconnect_});

@@ -230,6 +230,8 @@ bool Testing_Form::SmartConnect() const {
 
 void Testing_Form::Connect() {
     connection_->Connect();
+    // A plug-in may offer custom field types only once it is connected.
+    if (Connected) upload_->FieldGrid().ShowHeldBackFields();
 }
 
 void Testing_Form::SmartDisconnect() {

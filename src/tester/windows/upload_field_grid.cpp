@@ -61,7 +61,7 @@ void UploadFieldGrid::LoadUploadGroup() {
     if (!PluginUploadFieldsToRecordset(fields_, storedTypes, recordset)) return;
 
     LoadCustomUploadFields(bench_.Store, *recordset, bench_.PluginName(), BenchSection::Upload, CustomFieldTypes(),
-                           UploadFieldHelper::FieldNames(fields_));
+                           UploadFieldHelper::FieldNames(fields_), heldBack_);
     grid_->Bind(std::move(recordset), [this] { FormatUploadGrid(); });
     grid_->setEnabled(true);
     loaded_ = true;
@@ -70,6 +70,7 @@ void UploadFieldGrid::LoadUploadGroup() {
 void UploadFieldGrid::ResetUploadGrid() {
     loaded_ = false;
     fields_.clear();
+    heldBack_.clear();
     for (QWidget* control : QWidgetList{grid_, add_, remove_}) {
         control->setEnabled(false);
     }
@@ -88,10 +89,22 @@ void UploadFieldGrid::EnableCustomFields(PluginPropertyList& uploadProperties) {
     });
 }
 
+void UploadFieldGrid::ShowHeldBackFields() {
+    if (!loaded_ || heldBack_.isEmpty()) return;
+    bench_.CallPlugin([this] {
+        const QStringList types = CustomFieldTypes();
+        if (types.isEmpty()) return;
+        const QStringList names = heldBack_;
+        Plugins_Code::AddCustomUploadFields(bench_.Store, grid_->Records(), bench_.PluginName(), BenchSection::Upload,
+                                            types, names, heldBack_);
+    });
+}
+
 void UploadFieldGrid::Save() {
     grid_->FinishEditing();
     FastINI_Class::Batch batch(bench_.Store.INIFile());
-    Plugins_Code::SavePluginUploadFields(bench_.Store, grid_->Records(), bench_.PluginName(), BenchSection::Upload);
+    Plugins_Code::SavePluginUploadFields(bench_.Store, grid_->Records(), bench_.PluginName(), BenchSection::Upload,
+                                         heldBack_);
     batch.Commit();
 }
 

@@ -27,6 +27,8 @@ public:
     bool IsLoaded() const { return loaded_; }
     /// Asks the plug-in whether it allows custom fields with these properties.
     void EnableCustomFields(PluginPropertyList& uploadProperties);
+    /// Gives the remembered custom fields that were held back their rows, if the plug-in now offers types for them.
+    void ShowHeldBackFields();
 
     /// Throws when the settings file cannot be written.
     void Save();
@@ -44,6 +46,8 @@ private:
 
     Bench& bench_;
     UploadFieldList fields_;
+    /// Remembered custom fields without a row, which stay remembered.
+    QStringList heldBack_;
     bool loaded_ = false;
     DataGrid* grid_;
     QComboBox* types_;

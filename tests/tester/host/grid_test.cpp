@@ -198,20 +198,22 @@ protected:
         QStringList types;
         return LoadUploadFields(store, fields, "Acme", "S", types) &&
                PluginUploadFieldsToRecordset(fields, types, grid) &&
-               LoadCustomUploadFields(store, *grid, "Acme", "S", customTypes, UploadFieldHelper::FieldNames(fields));
+               LoadCustomUploadFields(store, *grid, "Acme", "S", customTypes, UploadFieldHelper::FieldNames(fields),
+                                      heldBack);
     }
 
     void AddCustom(const QString& name, const QString& value) {
         ASSERT_TRUE(AddUploadFieldToRecordSet(value, name, customTypes, {}, 0, false, true, *grid));
     }
 
-    bool Save() { return SavePluginUploadFields(store, *grid, "Acme", "S"); }
+    bool Save() { return SavePluginUploadFields(store, *grid, "Acme", "S", heldBack); }
 
     UploadFieldList fields{
         {.Name = "Title", .ExtraText = "own", .AllowedTypes = {"Text", "Memo"}, .LengthB = 80, .MandatoryB = true},
         {.Name = "Sum", .AllowedTypes = {"Number"}, .LengthA = -1, .LengthB = -5},
     };
     QStringList customTypes{"Text", "Date"};
+    QStringList heldBack;
 };
 
 TEST_F(UploadGrid, ShowsThePluginsFieldsAndThenTheRememberedCustomOnes) {
@@ -293,10 +295,28 @@ TEST_F(UploadGrid, AFieldWithoutTypesIsReportedButGetsItsRow) {
     EXPECT_THAT(Rows(), ElementsAre("|Title||80|Y|false", "|Sum|Number|0||false"));
     EXPECT_THAT(log.Errors(), ElementsAre("Plugins_Code.AddUploadFieldToRecordSet: "
                                           "Upload field Title has no parameter types defined"));
+}
 
-    GivenStored("Acme_CustomUploadFields=\"One;Two\"\n");
-    EXPECT_FALSE(LoadCustomUploadFields(store, *grid, "Acme", "S", {}, {}));
-    EXPECT_THAT(Rows(), SizeIs(3));
+TEST_F(UploadGrid, CustomFieldsWithoutTypesAreHeldBackAndStayRemembered) {
+    GivenStored("Acme_CustomUploadFields=\"One;Two\"\nAcme_FieldValue_Two=\"2\"\nAcme_FieldType_Two=\"Date\"\n");
+    customTypes.clear();
+    EXPECT_FALSE(Load());
+    EXPECT_THAT(Rows(), SizeIs(2));
+    EXPECT_THAT(heldBack, ElementsAre("One", "Two"));
+    EXPECT_THAT(log.Texts(LogLevel::Warning),
+                ElementsAre("Custom upload fields held back, as the plug-in offers no custom field types: One, Two"));
+
+    // One that the user enters again is theirs.
+    AddUploadFieldToRecordSet("new", "ONE", {"Text"}, {}, 0, false, true, *grid);
+    ASSERT_TRUE(Save());
+    EXPECT_THAT(File(), testing::AllOf(HasText("Acme_CustomUploadFields=\"Two;ONE\""),
+                                       HasText("Acme_FieldValue_Two=\"2\""), HasText("Acme_FieldType_Two=\"Date\"")));
+
+    customTypes = {"Text", "Date"};
+    EXPECT_TRUE(AddCustomUploadFields(store, *grid, "Acme", "S", customTypes, QStringList(heldBack), heldBack));
+    EXPECT_THAT(Rows(), testing::ElementsAreArray(
+                            {Rows()[0], Rows()[1], QString("new|ONE|Text|0||true"), QString("2|Two|Date|0||true")}));
+    EXPECT_THAT(heldBack, IsEmpty());
 }
 
 TEST_F(UploadGrid, AGridWithoutRowsIsRefused) {

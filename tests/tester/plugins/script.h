@@ -25,6 +25,7 @@ struct Script {
         {"Connection", {}}, {"ZTR", {}}, {"Upload", {}}, {"Output", {}}, {"Import", {}}};
     Corvana_Interfaces::UploadFieldList fields{{.Name = "Title", .AllowedTypes = {"Text", "Memo"}}};
     bool allowsCustomFields = true;
+    QStringList customFieldTypes{"Word", "Number"};
     bool connects = true;
     bool uploads = true;
     qint32 transferResult = 1;

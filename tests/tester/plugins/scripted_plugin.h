@@ -57,8 +57,7 @@ struct ScriptedUpload final : ScriptedGroup<IUpload> {
     PluginPropertyList Properties() override { return List(); }
     bool AllowsCustomFields(PluginPropertyList&) override { return Asked("AllowsCustomFields").allowsCustomFields; }
     qint32 CustomFieldTypes(QStringList& types) override {
-        Asked("CustomFieldTypes");
-        types = {"Word", "Number"};
+        types = Asked("CustomFieldTypes").customFieldTypes;
         return 0;
     }
     qint32 UploadFields(UploadFieldList& fields) override {

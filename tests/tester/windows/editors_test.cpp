@@ -316,5 +316,62 @@ TEST_F(Editors, CustomFieldsAreAddedNamedTypedAndRemoved) {
     EXPECT_FALSE(Enabled("AddCustomField_Button") || Enabled("RemoveCustomField_Button"));
 }
 
+TEST_F(Editors, ACustomFieldCannotBeNamedLikeOneOfThePluginsOwn) {
+    Start();
+    FillPaths();
+    ClickOn("AddCustomField_Button");
+    for (const char* name : {"Title", "TITLE", "tItLe"}) {
+        ClickCell(FieldGrid(), 1, 1);
+        Type(QString(name) + '\t');
+        EXPECT_EQ(CellText(FieldGrid(), 1, 1), "(enter field name)");
+        EXPECT_THAT(TakeLog(), ElementsAre("ERROR Recordset.setData: A custom field cannot be named " + QString(name) +
+                                           ", which is the name of the plug-in's field Title"));
+    }
+    ClickCell(FieldGrid(), 1, 1);
+    Type("Titles\t");
+    ClickCell(FieldGrid(), 1, 0);
+    Type("mine\t");
+    ClickOn("Upload_Button");
+    EXPECT_EQ(TakeCalls().last(), "Upload ~/a.tif ~/a.xml Title:Text= Titles:Word=mine");
+
+    Start();
+    EXPECT_EQ(CellText(FieldGrid(), 1, 1), "Titles");
+    EXPECT_EQ(CellText(FieldGrid(), 0, 0), "");
+}
+
+TEST_F(Editors, RememberedCustomFieldsWaitUntilThePluginOffersTypesForThem) {
+    const QByteArray remembered =
+        "Scripted_CustomUploadFields=\"A;B;C\"\r\nScripted_FieldValue_A=\"1\"\r\nScripted_FieldType_A=\"Number\"\r\n"
+        "Scripted_FieldValue_B=\"2\"\r\nScripted_FieldType_B=\"Word\"\r\nScripted_FieldValue_C=\"3\"\r\n";
+    folder.Write("Corvana.cfg", SettingsFile() + "[Plugin_Tester_Upload]\r\n" + remembered);
+    const auto rows = [] {
+        QStringList texts;
+        for (int row = 0; row < FieldGrid().model()->rowCount(); ++row) {
+            texts << CellText(FieldGrid(), row, 0) + '|' + CellText(FieldGrid(), row, 1) + '|' +
+                         CellText(FieldGrid(), row, 2);
+        }
+        return texts;
+    };
+    const QString heldBack =
+        "WARN Custom upload fields held back, as the plug-in offers no custom field types: A, B, C";
+
+    // A plug-in that never offers them; and one that offers them once it is connected.
+    script.customFieldTypes = {};
+    for (const bool offersOnConnect : {false, true}) {
+        if (offersOnConnect) script.during["Connect"] = [this] { script.customFieldTypes = {"Word", "Number"}; };
+        ASSERT_TRUE(Launch());  // Start() would forget the log of loading.
+        WaitUntil([] { return Find<QComboBox>("Plugin_ComboBox").currentIndex() >= 0; });
+        EXPECT_THAT(rows(), ElementsAre("|Title|Text"));
+        EXPECT_THAT(TakeLog(), Contains(heldBack));
+        TakeCalls();
+        FillPaths();
+        ClickOn("Upload_Button");
+        EXPECT_THAT(SettingsFile(), HasText(remembered));
+        script.customFieldTypes = {};
+    }
+    EXPECT_THAT(rows(), ElementsAre("|Title|Text", "1|A|Number", "2|B|Word", "3|C|Word"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Connect", "Upload ~/a.tif ~/a.xml Title:Text= A:Number=1 B:Word=2 C:Word=3"));
+}
+
 }  // namespace
 }  // namespace corvana::test
