@@ -156,6 +156,12 @@ void WriteRecord(char* record, char letter, const DictNode& node) {
 
 }  // namespace
 
+QByteArray EncodeLetters(QStringView letters) {
+    std::optional<QByteArray> bytes = EncodeWindows1252(letters);
+    if (!bytes) Refuse("has a letter outside Windows-1252");
+    return *std::move(bytes);
+}
+
 CompressedTree CompressNodes(const WordTree& tree) {
     const Merger merger(tree);
     return {ArrangeNodes(merger.Merged(), SharedNodes::Keep), merger.Passes()};
@@ -168,13 +174,12 @@ QByteArray Write(const std::vector<DictNode>& records) {
     for (qint32 index = 1; index <= count; ++index) {
         letters.append(QChar(records[index].Letter));
     }
-    const std::optional<QByteArray> letterBytes = EncodeWindows1252(letters);
-    if (!letterBytes) Refuse("has a letter outside Windows-1252");
+    const QByteArray letterBytes = EncodeLetters(letters);
     Survey::Check(records, MaxExpandedNodes);
 
     QByteArray file(count * RecordSize, '\0');
     for (qint32 index = 0; index < count; ++index) {
-        WriteRecord(file.data() + index * RecordSize, letterBytes->at(index), records[index + 1]);
+        WriteRecord(file.data() + index * RecordSize, letterBytes.at(index), records[index + 1]);
     }
     return file.append("\r\n");
 }

@@ -25,6 +25,9 @@ struct CompressedTree {
 /// Merges the equal nodes of a tree that has a root. More than MaxRecords different ones are an error.
 CompressedTree CompressNodes(const WordTree& tree);
 
+/// The letters' bytes. One outside Windows-1252 is an error.
+QByteArray EncodeLetters(QStringView letters);
+
 /// The bytes of the file. Records that Read would refuse, and a letter outside Windows-1252, are errors.
 QByteArray Write(const std::vector<DictNode>& records);
 

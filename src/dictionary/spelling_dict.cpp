@@ -10,6 +10,7 @@
 #include "foundation/attempt.h"
 #include "foundation/common_functions.h"
 #include "platform/atomic_file.h"
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 
 namespace corvana {
@@ -111,7 +112,9 @@ void SpellingDict_Class::CompressAndSave(const QString& path) {
 void SpellingDict_Class::SaveToTextFile(const QString& textFilePath, bool convertAccents) {
     QString text = WordList().join("\r\n");
     if (convertAccents) ConvertFromAccents(text);
-    Common_Functions::OverwriteFile(textFilePath, text, false);
+    // Single-byte like the node file, so a word that the node file cannot hold is refused here too.
+    NodeFile::EncodeLetters(text);
+    Common_Functions::OverwriteFile(textFilePath, text, false, CodePage::Windows1252);
 }
 
 void SpellingDict_Class::LoadFromTextFile(const QString& textFilePath, bool convertAccents) {

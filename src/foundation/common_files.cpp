@@ -24,9 +24,9 @@ bool AppendToFile(const QString& path, const QString& line) {
     return Attempt(ModuleName, "AppendToFile", [&] { FileSystem::AppendToTextFile(path, WithLineEnd(line)); });
 }
 
-bool OverwriteFile(const QString& path, const QString& text, bool addLineBreak) {
+bool OverwriteFile(const QString& path, const QString& text, bool addLineBreak, CodePage codePage) {
     return Attempt(ModuleName, "OverwriteFile",
-                   [&] { FileSystem::WriteTextFile(path, addLineBreak ? WithLineEnd(text) : text); });
+                   [&] { FileSystem::WriteTextFile(path, addLineBreak ? WithLineEnd(text) : text, codePage); });
 }
 
 QString ReadFromFile(const QString& path, bool wholeFile) {

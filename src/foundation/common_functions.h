@@ -5,6 +5,7 @@
 
 #include "foundation/bounds_rect.h"
 #include "foundation/text_ops.h"
+#include "platform/code_page.h"
 
 /// Helpers for text files, texts, patterns and conversions. Positions count from 1.
 namespace corvana::Common_Functions {
@@ -15,7 +16,8 @@ inline constexpr char ModuleName[] = "Common_Functions";
 
 bool AppendToFile(const QString& path, const QString& line);
 /// When it fails, the old file is still there.
-bool OverwriteFile(const QString& path, const QString& text, bool addLineBreak = false);
+bool OverwriteFile(const QString& path, const QString& text, bool addLineBreak = false,
+                   CodePage codePage = CodePage::Utf8);
 /// The whole content, or the first line without its line break.
 QString ReadFromFile(const QString& path, bool wholeFile = true);
 /// The delimiter CR LF also cuts at a lone LF.

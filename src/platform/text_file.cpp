@@ -30,8 +30,10 @@ QString ReadTextFile(const QString& path) {
     return DecodeFile(ReadWholeFile(path));
 }
 
-void WriteTextFile(const QString& path, const QString& text) {
-    ReplaceFile(path, text.toUtf8(), NewFileAccess::Usual, ReadOnlyFile::Replace);
+void WriteTextFile(const QString& path, const QString& text, CodePage codePage) {
+    const std::optional<QByteArray> bytes = codePage == CodePage::Utf8 ? text.toUtf8() : EncodeWindows1252(text);
+    if (!bytes) throw Errors::FileAccess("write", path, "The text has a character that Windows-1252 lacks");
+    ReplaceFile(path, *bytes, NewFileAccess::Usual, ReadOnlyFile::Replace);
 }
 
 void AppendToTextFile(const QString& path, const QString& text) {

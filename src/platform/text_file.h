@@ -7,13 +7,16 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "platform/code_page.h"
+
 namespace corvana::FileSystem {
 
 inline constexpr QStringView LineEnd = u"\r\n";
 
 QString ReadTextFile(const QString& path);
-/// Writes UTF-8. A file that is there, read-only or not, is replaced whole or not at all.
-void WriteTextFile(const QString& path, const QString& text);
+/// A file that is there, read-only or not, is replaced whole or not at all. A text that Windows-1252 cannot hold is
+/// refused in that code page, and nothing is written.
+void WriteTextFile(const QString& path, const QString& text, CodePage codePage = CodePage::Utf8);
 /// Creates a missing file. An existing one keeps its code page for as long as that can hold the text.
 void AppendToTextFile(const QString& path, const QString& text);
 /// Fails when anything of that name exists.

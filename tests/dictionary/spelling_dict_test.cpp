@@ -284,15 +284,26 @@ TEST_F(SpellingDict, ImportsLinesWithEitherEnding) {
     EXPECT_EQ(dictionary.WordCount(), 5);
 }
 
-TEST_F(SpellingDict, ExportsAndImportsText) {
-    const QStringList words{"Malmö", "café", "señor"};
-    for (const bool convertAccents : {false, true}) {
+TEST_F(SpellingDict, ExportsAndImportsSingleByteText) {
+    const QStringList words{"Malmö", "café", "señor", "€uro"};
+    const std::pair<bool, QByteArray> cases[] = {
+        {false, "Malm\xF6\r\ncaf\xE9\r\nse\xF1or\r\n\x80uro"},
+        {true, "Malmo\"\r\ncafe\\\r\nse\xF1or\r\n\x80uro"},
+    };
+    for (const auto& [convertAccents, file] : cases) {
         DictionaryOf(words).SaveToTextFile(folder.Path("words.txt"), convertAccents);
-        EXPECT_EQ(folder.Read("words.txt").startsWith("Malmo\"\r\ncafe\\\r\nse"), convertAccents);
+        EXPECT_EQ(folder.Read("words.txt"), file);
         dictionary.StartNew();
         dictionary.LoadFromTextFile(folder.Path("words.txt"), convertAccents);
         EXPECT_EQ(dictionary.WordList(), words);
     }
+}
+
+TEST_F(SpellingDict, ExportsNothingWithALetterThatItsFilesCannotHold) {
+    const QString path = folder.Write("words.txt", "old");
+    dictionary = DictionaryOf({"cat", "złoty"});
+    EXPECT_THROW(dictionary.SaveToTextFile(path), Error);
+    EXPECT_EQ(folder.Read("words.txt"), "old");
 }
 
 TEST_F(SpellingDict, ImportsSavesAndLoadsAllOfEnglish) {

@@ -29,6 +29,19 @@ TEST_F(CommonFiles, AppendKeepsTheCodePageWhileItCan) {
     EXPECT_EQ(folder_.Read("old"), "é\r\n€\r\nж\r\n");
 }
 
+TEST_F(CommonFiles, OverwriteWritesTheCodePageItIsGiven) {
+    const QString path = folder_.Path("file");
+    EXPECT_TRUE(OverwriteFile(path, "é€", true));
+    EXPECT_EQ(folder_.Read("file"), "é€\r\n");
+    EXPECT_TRUE(OverwriteFile(path, "é€", true, CodePage::Windows1252));
+    EXPECT_EQ(folder_.Read("file"), "\xE9\x80\r\n");
+    EXPECT_THAT(log_.Errors(), IsEmpty());
+
+    EXPECT_FALSE(OverwriteFile(path, "éж", false, CodePage::Windows1252));
+    EXPECT_EQ(folder_.Read("file"), "\xE9\x80\r\n");
+    EXPECT_THAT(log_.Errors(), ElementsAre(HasText("Common_Functions.OverwriteFile: Cannot write " + path)));
+}
+
 TEST_F(CommonFiles, ReadsWholeOrByLine) {
     const QString path = folder_.Write("lines", "a\r\nb;c\nd\r\n");
     EXPECT_EQ(ReadFromFile(path, false), "a");
