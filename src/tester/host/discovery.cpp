@@ -1,5 +1,7 @@
 #include "tester/host/discovery.h"
 
+#include <algorithm>
+
 #include "foundation/attempt.h"
 #include "platform/file_system.h"
 
@@ -31,6 +33,17 @@ void LogDetails(const PluginInfo& plugin) {
     DebugMessage("Connection Interface: " + plugin.ConnectionClass, LogLevel::Detail);
     DebugMessage("Path: " + plugin.Path, LogLevel::Detail);
     DebugMessage(plugin.IsDotNet ? ".Net: True" : ".Net: False", LogLevel::Detail);
+}
+
+/// The name keys a plug-in's saved values, and keys ignore case.
+void WarnOfNamesake(const PluginInfoList& plugins, const PluginInfo& plugin) {
+    const auto namesake = std::ranges::find_if(plugins, [&](const PluginInfo& earlier) {
+        return earlier.Name.compare(plugin.Name, Qt::CaseInsensitive) == 0;
+    });
+    if (namesake == plugins.end()) return;
+    DebugMessage(QString("Plugins %1 (%2) and %3 (%4) have the same name, so they share their saved values")
+                     .arg(namesake->Path, namesake->Name, plugin.Path, plugin.Name),
+                 LogLevel::Warning);
 }
 
 }  // namespace
@@ -72,6 +85,7 @@ bool CheckPlugin(PluginInfoList& plugins, const QString& path, bool verbose, con
     } else {
         DebugMessage(plugin.Name, LogLevel::Detail);
     }
+    WarnOfNamesake(plugins, plugin);
     plugins.append(plugin);
     return true;
 }

@@ -26,10 +26,15 @@ QStringList PluginHost::PluginNames() const {
 }
 
 bool PluginHost::LoadPlugin(const QString& name) {
-    UnloadPlugin();
     const auto entry = std::ranges::find_if(
         PluginList(), [&](const PluginInfo& plugin) { return plugin.Name.compare(name, Qt::CaseInsensitive) == 0; });
-    if (entry == PluginList().end()) return false;
+    return LoadPluginAt(entry == PluginList().end() ? -1 : static_cast<qint32>(entry - PluginList().begin()));
+}
+
+bool PluginHost::LoadPluginAt(qint32 position) {
+    UnloadPlugin();
+    if (position < 0 || position >= PluginCount()) return false;
+    const auto entry = PluginList().begin() + position;
 
     bool loaded = true;
     const auto step = [&](auto action) { loaded &= Attempt(ModuleName, "LoadPlugin", action); };

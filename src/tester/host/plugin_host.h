@@ -30,6 +30,8 @@ public:
     /// listed or a step of the load failed; each such step is reported, and a plug-in object that was made stays
     /// loaded.
     bool LoadPlugin(const QString& name);
+    /// The same for the entry at that position of the list, which may share its name with another.
+    bool LoadPluginAt(qint32 position);
     /// Disconnects fully and releases the plug-in. False when the disconnect failed; it is released all the same.
     bool UnloadPlugin();
 

@@ -150,7 +150,7 @@ void Testing_Form::SelectPlugin(int position) {
 
     SmartDisconnect();
     const QString name = Host.PluginList()[position].Name;
-    const bool loaded = Host.LoadPlugin(name);
+    const bool loaded = Host.LoadPluginAt(position);
     Connected = false;
     if (loaded && Attempt(ObjectName, "SelectPlugin", [&] { LoadGroups(); })) return;
 

@@ -1,12 +1,14 @@
 #include "tester/host/plugin_host.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "support/testing.h"
 #include "support/write_faults.h"
 #include "tester/host/recent_document.h"
 #include "tester/host/settings_fixture.h"
 #include "tester/plugins/bare_plugin.h"
+#include "tester/plugins/script.h"
 
 namespace corvana::test {
 namespace {
@@ -162,6 +164,26 @@ TEST_F(PluginFiles, APluginThatCannotBeMadeLeavesNoObject) {
     }
 }
 
+TEST_F(PluginFiles, EachOfTwoLibrariesOfOneNameLoadsItsOwnFileAndDiscoveryWarnsOfThem) {
+    const Script script;
+    const QString scripted = folder.Write("a.so", Library("Scripted"));
+    const QString namesake = folder.Write("b.so", Library("Namesake"));
+    EXPECT_TRUE(FindAvailablePlugins(plugins, folder.Path()));
+    EXPECT_THAT(log.Texts(LogLevel::Warning),
+                ElementsAre("Plugins " + scripted + " (Scripted) and " + namesake +
+                            " (Scripted) have the same name, so they share their saved values"));
+    PluginHost host(plugins, Settings());
+
+    for (const qint32 position : {1, 0, 1}) {
+        log.Clear();
+        EXPECT_TRUE(host.LoadPluginAt(position));
+        EXPECT_EQ(host.CurrentPlugin().ZTRBrowse != nullptr, position == 0) << position;
+        EXPECT_THAT(log.Texts(), Contains(position == 0 ? "Version: 10" : "Version: 20"));
+    }
+    EXPECT_FALSE(host.LoadPluginAt(2));
+    EXPECT_EQ(host.CurrentPlugin().Connection, nullptr);
+}
+
 /// Takes every file for an assembly, and says in the log what happens to it as a plug-in.
 class TalkingLoader : public DotNetPluginLoader, public BarePlugin {
 public:
@@ -207,7 +229,8 @@ protected:
         host.emplace(plugins, Settings(), NewLoader);
     }
 
-    QStringList Said() const { return log.Texts(LogLevel::Warning); }
+    /// What the plug-ins said, without what the host warns of.
+    QStringList Said() const { return log.Texts(LogLevel::Warning).filter(QRegularExpression("^#")); }
 
     std::optional<PluginHost> host;
 };
@@ -221,6 +244,16 @@ TEST_F(Assemblies, EachLoadReleasesTheOldObjectAndMakesANewOne) {
 
     EXPECT_THAT(Said(), ElementsAre("#Acme: through the loader", "#Acme: full disconnect", "#: released",
                                     "#Acme: through the loader", "#: released"));
+}
+
+TEST_F(Assemblies, NamesThatDifferOnlyInCaseAreWarnedOfAndEachEntryLoadsItsOwn) {
+    EXPECT_THAT(
+        log.Texts(LogLevel::Warning),
+        ElementsAre("Plugins Acme (Acme) and ACME (ACME) have the same name, so they share their saved values"));
+
+    EXPECT_TRUE(host->LoadPluginAt(1));
+    EXPECT_EQ(host->CurrentPlugin().Name, "ACME");
+    EXPECT_THAT(Said(), ElementsAre("#ACME: through the loader"));
 }
 
 TEST_F(Assemblies, ANameThatIsNotListedOrARefusedAssemblyLeavesNothingLoaded) {

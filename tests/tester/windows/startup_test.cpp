@@ -24,12 +24,13 @@ protected:
         return names.join(' ');
     }
 
-    static void Pick(const QString& plugin) {
+    static void Pick(const QString& plugin) { PickRow(Find<QComboBox>("Plugin_ComboBox").findText(plugin)); }
+    static void PickRow(int row) {
         ClickOn("Details_TextBox");
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         Press(Qt::Key_Space);
         Press(Qt::Key_Home);
-        for (int row = Find<QComboBox>("Plugin_ComboBox").findText(plugin); row > 0; --row) {
+        for (; row > 0; --row) {
             Press(Qt::Key_Down);
         }
         Press(Qt::Key_Return);
@@ -138,6 +139,23 @@ TEST_F(Program, APluginThatFailsToLoadIsDisabledAndTheNextOneWorks) {
         ThrowFrom(operation);
         expectFailure("Scripted");
     }
+}
+
+TEST_F(Program, OfTwoLibrariesThatGiveOneNameEachEntryLoadsItsOwn) {
+    AddPlugin("Namesake");
+    ASSERT_TRUE(Launch());
+    WaitUntil([] { return Find<QComboBox>("Plugin_ComboBox").currentIndex() >= 0; });
+    EXPECT_THAT(TakeLog(), Contains("WARN Plugins " + folder.Path("Plugins/Namesake.so") + " (Scripted) and " +
+                                    folder.Path("Plugins/Scripted.so") +
+                                    " (Scripted) have the same name, so they share their saved values"));
+    EXPECT_TRUE(DetailsAreRed()) << "the first entry offers nothing but its connection";
+
+    PickRow(1);
+    EXPECT_EQ(Details(), "ZTR Interface: Yes\nUpload Interface: Yes\nOutput Interface: Yes");
+    EXPECT_THAT(TakeCalls(), ElementsAre("Initialise"));
+    PickRow(0);
+    EXPECT_TRUE(DetailsAreRed());
+    EXPECT_THAT(TakeCalls(), ElementsAre("Disconnect full", "Released"));
 }
 
 TEST_F(Program, PickingAPluginEndsTheConnectionAndDropsUntestedValues) {
