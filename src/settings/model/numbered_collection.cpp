@@ -1,6 +1,7 @@
 #include "settings/model/numbered_collection.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <utility>
@@ -134,7 +135,14 @@ bool NumberedCollectionBase::AddNew(qint32 index, qint32 copyFromIndex) {
 void NumberedCollectionBase::Delete(qint32 index) {
     if (index < 0 || index >= Extent()) return;
     TakeOut(index);
+    // The items before it keep their places in the list order, which a Reorder may have set; those that move down
+    // are added again at its end.
+    const auto before = [index](const NumberedSettings* item) { return item->index() < index; };
+    std::vector<NumberedSettings*> order;
+    std::ranges::copy_if(order_, std::back_inserter(order), before);
     Renumber([index](qint32 old) { return old > index ? old - 1 : old; });
+    std::ranges::remove_copy_if(order_, std::back_inserter(order), before);
+    order_ = std::move(order);
 }
 
 void NumberedCollectionBase::Remove(qint32 index, bool purge) {

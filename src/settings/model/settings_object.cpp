@@ -45,7 +45,8 @@ bool SettingsObject::Save(bool postpone) {
 bool SettingsObject::CopyTo(SettingsObject& target, bool postpone) {
     if (typeid(target) != typeid(*this)) throw Errors::TypeMismatch(Kind().className);
     const bool lacksParts = loaded_ && !whole_;
-    const bool copied = SaveLoadAll(Direction::Save, target, postpone);
+    // A copy onto the object itself writes its own section alone: its parts are neither copied nor saved.
+    const bool copied = SaveLoadAll(Direction::Save, target, postpone, /*withParts=*/false);
     target.SetIsLoaded(true);
     return copied && !lacksParts;
 }
@@ -63,7 +64,7 @@ void SettingsObject::WriteSections() {
     Store().INIFile().SaveSection(SectionName());
 }
 
-bool SettingsObject::SaveLoadAll(Direction direction, SettingsObject& target, bool postpone) {
+bool SettingsObject::SaveLoadAll(Direction direction, SettingsObject& target, bool postpone, bool withParts) {
     LogStart(direction, target);
     const bool succeeded = Attempt(Kind().className, "SaveLoadAll", [&] {
         if (direction == Direction::Load) return RunMembers(direction, target);
@@ -75,7 +76,7 @@ bool SettingsObject::SaveLoadAll(Direction direction, SettingsObject& target, bo
             bool complete = RunMembers(direction, target);
             if (&target != this) complete &= CopyPartsTo(target);
             if (!postpone) target.WriteSections();
-            if (&target == this) complete &= SaveParts();
+            if (&target == this && withParts) complete &= SaveParts();
             return complete;
         });
     });

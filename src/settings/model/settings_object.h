@@ -50,8 +50,9 @@ public:
 protected:
     enum class Direction { Load, Save };
 
-    /// The copier. This object is the source; a copy is a save whose target is another object.
-    bool SaveLoadAll(Direction direction, SettingsObject& target, bool postpone = false);
+    /// The copier. This object is the source; a copy is a save whose target is another object. A save onto this
+    /// object saves its parts too, unless `withParts` is false.
+    bool SaveLoadAll(Direction direction, SettingsObject& target, bool postpone = false, bool withParts = true);
     /// Loads what can be read, whatever the class's failure rule, so that the object can be saved without loss.
     void Salvage();
 

@@ -160,6 +160,25 @@ TEST_F(NumberedList, AddsDeletesResizesAndReorders) {
     EXPECT_THAT(Labels(), IsEmpty());
 }
 
+TEST_F(NumberedList, ADeletionMovesOnlyTheLaterItemsToTheEndOfTheOrder) {
+    const struct {
+        QStringList order;
+        qint32 deleted;
+        QStringList labels;
+    } cases[] = {
+        {{"1", "0", "2", "3"}, 3, {"1b", "0a", "2c"}},
+        {{"1", "0", "3", "2"}, 2, {"1b", "0a", "2d"}},
+        {{"3", "2", "1", "0"}, 1, {"0a", "1c", "2d"}},
+        {{"2", "3", "0", "1"}, 0, {"0b", "1c", "2d"}},
+    };
+    for (const auto& [order, deleted, labels] : cases) {
+        ASSERT_TRUE(Load("DotCount=4\nLabel0=a\nLabel1=b\nLabel2=c\nLabel3=d\n"));
+        ASSERT_TRUE(dots.Reorder(order));
+        dots.Delete(deleted);
+        EXPECT_EQ(Labels(), labels) << order.join(',').toStdString() << " less " << deleted;
+    }
+}
+
 TEST_F(NumberedList, TheCountIsNotWrittenWithoutItemsThatHaveMoved) {
     ASSERT_TRUE(Load("DotCount=3\nLabel0=a\nLabel1=b\nLabel2=c\n"));
     dots.Delete(0);

@@ -132,6 +132,20 @@ TEST(Route, ACopyTakesTheRulesAndTheCurrentOneAlong) {
     EXPECT_FALSE(copy.AutoSave() || copy.CurrentRule()->AutoSave() || copy.Store().INIFile().BulkSave());
 }
 
+TEST(Route, ACopyOntoItselfWritesItsOwnSectionAndLeavesItsRules) {
+    StoredRoutes stored(RouteA + "RoutingRules=\"R;UNMATCHED\"\n[Routing_A_R]\nOutputFormat=4\n");
+    Route_Class& route = stored.Loaded("A");
+    route.PollingInterval.Set(9);
+    route.RoutingRules().Item("R")->OutputFormat.Set(5);
+
+    ASSERT_TRUE(route.CopyTo(route));
+
+    EXPECT_THAT(stored.file.Lines("Routing_A"), IsSupersetOf({"RoutingRules=\"R;UNMATCHED\"", "PollingInterval=9"}));
+    EXPECT_THAT(stored.file.Lines("Routing_A_R"), ElementsAre("OutputFormat=4"));
+    EXPECT_FALSE(stored.file.HasSection("Routing_A_UNMATCHED"));
+    EXPECT_TRUE(route.isLoaded());
+}
+
 TEST(Routes, LoadSaysHowItEnded) {
     StoredRoutes sound;
     StoredRoutes broken("[Routing__Default]\nPollingInterval=99999999999\n");

@@ -60,6 +60,24 @@ TEST(RegistrationPoint, TheFirstOfTheFurthestEnabledPointsIsChosen) {
     EXPECT_FALSE(page.UseRegistrationPoints());
 }
 
+TEST(TemplatePage, ADeletionLeavesTheEarlierPointsAndGroupsWhereReorderPutThem) {
+    const SettingsFile file(
+        "[ZTR_T]\nTemplatePageCount=1\nZTR_IndexCount=1\n[ZTR_T_Page0]\nPointCount=4\n"
+        "PosY0=40\nPosY1=40\nPosY2=40\nPosY3=40\n[ZTR_T_Groups]\nZTR_OMRCount=3\n"
+        "OMRName0=A\nOMRGroupMembers0=1\nOMRName1=B\nOMRGroupMembers1=1\nOMRName2=C\nOMRGroupMembers2=1\n");
+    const auto ztr = LoadedFrom(file);
+    ZTR_Point_Collection& points = ztr->TemplatePages.At(0).points;
+    ASSERT_TRUE(points.Reorder({"1", "0", "2", "3"}));
+    points.Delete(3);
+    EXPECT_EQ(points.TopPoint()->index(), 1);
+
+    ZTR_OMRGroup_Collection& groups = ztr->OMRGroups;
+    ASSERT_TRUE(groups.Reorder({"1", "0", "2"}));
+    groups.Delete(2);
+    EXPECT_THAT(groups.names(), ElementsAre("B", "A"));
+    EXPECT_EQ(groups.NameOfFirstGroupToReferenceField(1), "B");
+}
+
 TEST(TemplatePage, KnowsItsFieldsAndEveryGroup) {
     const SettingsFile file("[ZTR_T]\nTemplatePageCount=2\nZTR_IndexCount=3\nOMRGroupMembers0=1\n");
     const auto ztr = LoadedFrom(file);

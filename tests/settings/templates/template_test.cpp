@@ -226,6 +226,27 @@ std::unique_ptr<ZTR_Collection> TemplatesOf(const SettingsFile& file) {
     return templates;
 }
 
+TEST(Template, ACopyOntoItselfWritesItsOwnSectionAndNoneOfItsParts) {
+    const SettingsFile file(
+        "[ZTR_T]\nZTR_IndexCount=1\nTemplatePageCount=1\n[ZTR_T_Zones]\nIndexName0=\"F\"\n"
+        "[ZTR_T_Page0]\nPointCount=1\nPosY0=5\n");
+    const auto ztr = LoadedFrom(file);
+    ZTR_TemplatePage_Class& page = ztr->TemplatePages.At(0);
+    ztr->TextAsOutputFileName.Set("Out");
+    FieldOf(ztr, 0).Name.Set("G");
+    page.LeftMargin.Set(7);
+    page.points.At(0).posY.Set(6);
+
+    ASSERT_TRUE(ztr->CopyTo(*ztr));
+    EXPECT_THAT(file.Lines("ZTR_T"), Contains(R"(TextAsOutputFileName="Out")"));
+    EXPECT_THAT(file.Lines("ZTR_T_Zones"), ElementsAre(R"(IndexName0="F")"));
+    EXPECT_THAT(file.Lines("ZTR_T_Page0"), ElementsAre("PointCount=1", "PosY0=5"));
+
+    ASSERT_TRUE(page.CopyTo(page));
+    EXPECT_THAT(file.Lines("ZTR_T_Page0"), IsSupersetOf({"LeftMargin=7", "PosY0=5"}));
+    EXPECT_THAT(file.Lines("ZTR_T_Page0"), Not(Contains("PosY0=6")));
+}
+
 TEST(TemplateList, APurgeTakesEverySectionOfAnUnloadedTemplateAndNoneOfAnother) {
     const QByteArrayList own{"ZTR_A", "ZTR_A_Zones", "ZTR_A_Zones3", "ztr_a_GROUPS", "ZTR_A_Defaults", "ZTR_A_Page12"};
     const QByteArrayList others{"ZTR_AB", "ZTR_A_Pages", "ZTR_A_B_Zones", "ZTR_A_Page7", "ZTR_A_Page7_Zones"};
