@@ -226,7 +226,6 @@ TEST_F(UserSettings, IrregularValues) {
     EXPECT_EQ(settings->ObjectivePort(), "99");
     EXPECT_THAT(settings->UploadColumnWidths(), ElementsAre(0, 0, 0, 0, 65, 3, 65));
 
-    EXPECT_THAT([&] { settings->UploadSplitterDistances.Set({1}); }, ThrowsError(9));
     settings->UploadSplitterDistances.Set({1, 2, 3});
     ASSERT_TRUE(settings->Save(false));
     EXPECT_THAT(settings->UploadSplitterDistances(), ElementsAre(1, 2, 3));
@@ -239,6 +238,26 @@ TEST_F(UserSettings, IrregularValues) {
     EXPECT_FALSE(settings->SMTPConfigured());
     settings->SMTPPassword.Set(" ");
     EXPECT_TRUE(settings->SMTPConfigured());
+}
+
+TEST_F(UserSettings, AShortLayoutListIsHeldWholeAndFailsWhenItIsWrittenOrRead) {
+    const SettingsFile file("[Settings]\nUploadSplitterDistance0=4\nUploadSplitterDistance1=5\n");
+    const auto settings = Loaded(file);
+    settings->UploadSplitterDistances.Set({1});
+    EXPECT_THAT(settings->UploadSplitterDistances(), ElementsAre(1));
+    settings->UploadColumnWidths.Set({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_FALSE(settings->Save(false));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasText("[Settings] UploadSplitterDistance1): 9")));
+    EXPECT_THAT(file.Lines("Settings"),
+                IsSupersetOf({"UploadSplitterDistance0=1", "UploadSplitterDistance1=5", "UploadColumnWidth6=7"}));
+
+    settings->SetAutoSave(true);
+    EXPECT_THAT([&] { settings->UploadColumnWidths.Set({8}); }, ThrowsError(9));
+    EXPECT_THAT(file.Lines("Settings"), IsSupersetOf({"UploadColumnWidth0=8", "UploadColumnWidth1=2"}));
+    settings->SetAutoLoad(true);
+    EXPECT_THAT([&] { settings->UploadColumnWidths(); }, ThrowsError(9));
+    settings->SetAutoLoad(false);
+    EXPECT_THAT(settings->UploadColumnWidths(), ElementsAre(8));
 }
 
 TEST_F(UserSettings, RecentFiles) {
