@@ -11,14 +11,16 @@ UserSettings_Class::UserSettings_Class() = default;
 UserSettings_Class::~UserSettings_Class() = default;
 
 const SettingsKind& UserSettings_Class::Kind() const {
-    static constexpr SettingsKind kind{.className = "UserSettings_Class"};
+    // One value that cannot be read must not end start-up: it keeps its stored text, and the rest is read.
+    static constexpr SettingsKind kind{.className = "UserSettings_Class", .onFailure = SettingsKind::GoOnAfterFailure};
     return kind;
 }
 
 bool UserSettings_Class::Load() {
     // The current names are read first, and must not be judged by the lists of an earlier load.
     ClearCollections();
-    bool loaded = SaveLoadAll(Direction::Load, *this);
+    // The copier has reported each member that it could not read; only the lack of a store leaves nothing read.
+    bool loaded = SaveLoadAll(Direction::Load, *this) || SettingsStore();
     loaded &= Attempt(Kind().className, "Load", [&] { return LoadParts(); });
     SetIsLoaded(loaded);
     loadFailed_ = !loaded;

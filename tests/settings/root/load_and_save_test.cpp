@@ -161,7 +161,6 @@ TEST(SettingsRoot, AFailedStartWritesNothingAndSaysWhy) {
     const QByteArray badDefaultReport = "[Reports__Default]\nSelectedType=99999999999\n";
     const Case cases[] = {
         {inSettings("ScreenCount=99999999999\n"), "[Settings] ScreenCount"},
-        {inSettings("ZoomToFit=99999999999\n"), "[Settings] ZoomToFit"},
         {Version3 + QByteArray("[REPORT DEFAULTS]\nSelectedType=99999999999\n"), "[REPORT DEFAULTS] SelectedType"},
         {Version3 + badDefaultReport, "[Reports__Default] SelectedType"},
         {inSettings("SettingsVersion=\"4.0.0\"\n") + badDefaultReport, "[Reports__Default] SelectedType"},
@@ -178,6 +177,13 @@ TEST(SettingsRoot, AFailedStartWritesNothingAndSaysWhy) {
         EXPECT_FALSE(root.Save(true));
         EXPECT_EQ(installation.file.Text(), sample.text) << sample.place;
     }
+}
+
+TEST(SettingsRoot, AUserValueThatCannotBeReadIsReportedAndOutlivesTheUpgrade) {
+    Installation installation(QByteArray(Version3).insert(11, "ZoomToFit=99999999999\n"));
+    EXPECT_TRUE(installation.Start().Load());
+    EXPECT_THAT(installation.log.Errors(), ElementsAre(HasText("[Settings] ZoomToFit")));
+    EXPECT_THAT(installation.file.Lines("Settings"), IsSupersetOf<QString>({VersionLine(), "ZoomToFit=99999999999"}));
 }
 
 TEST(SettingsRoot, AnUpgradeThatCannotBeWrittenIsLoggedAndLeftToTheNextStart) {

@@ -46,22 +46,57 @@ TEST_F(UserSettings, SurviveSaveAndCopy) {
 }
 
 TEST_F(UserSettings, AreNotSavedAfterAFailedLoad) {
-    const SettingsFile file("[Settings]\nInactivityTimeout=99999999999\nSMTPHost=\"mail\"\n");
+    // Without a "_Default" route listed, one is made and loaded; it cannot be, so the list fails.
+    const SettingsFile file("[Settings]\nSMTPHost=\"mail\"\n[Routing__Default]\nPollingInterval=99999999999\n");
     const QByteArray before = file.Text();
     const auto settings = Over(file.Open());
     EXPECT_FALSE(settings->Load());
-    EXPECT_THAT(log.Texts(), Contains("User Settings Loaded with Errors"));
     EXPECT_FALSE(settings->Save(true));
     EXPECT_EQ(file.Text(), before);
+}
+
+TEST_F(UserSettings, AValueThatCannotBeReadStopsNeitherTheLoadNorTheSave) {
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"Settings", "InactivityTimeout"},
+        {"Settings", "UploadSplitterDistance0"},
+        {"Job Buttons", "JobButtonTextFontSize"},
+    };
+    for (const auto& [section, key] : cases) {
+        SCOPED_TRACE(key.toStdString());
+        log.Clear();
+        const QByteArray unreadable = key + "=99999999999\n";
+        const SettingsFile file("[Settings]\nSettingNames=\"A\"\nLastSettingName=\"A\"\n" +
+                                (section == "Settings" ? unreadable : "") +
+                                "SMTPHost=\"mail\"\n[Job Buttons]\nUseJobButtonMenuPage=True\n" +
+                                (section == "Job Buttons" ? unreadable : "") + "JobButtonIndex=3\n");
+        const auto settings = Loaded(file);
+        EXPECT_EQ(settings->SMTPHost(), "mail");
+        EXPECT_EQ(settings->JobButtonIndex(), 3);
+        EXPECT_TRUE(settings->Jobs().Item("A")->isLoaded());
+        EXPECT_THAT(log.Errors(),
+                    ElementsAre(AllOf(HasText("UserSettings_Class.SaveLoadAll"), HasText("[" + section + "] " + key))));
+        EXPECT_THAT(log.Texts(), Contains("User Settings Loaded with Errors"));
+
+        ASSERT_TRUE(settings->Save(true));
+        EXPECT_THAT(file.Lines(section), Contains(QString(unreadable.trimmed())));
+    }
 }
 
 TEST_F(UserSettings, AFailedSaveGivesFalseAndLeavesLaterWritesWorking) {
     const SettingsFile file("[Settings]\nSticky_PenSize=9\n");
     const auto settings = Loaded(file);
     settings->StampToolFontName.Set("two\nlines");
+    // Members on both sides of the annotation tools, and a tool after the one that fails.
+    settings->BarcodeText.Set("before");
+    settings->StickyFontName.Set("Courier");
+    settings->JobButtonIndex.Set(4);
+    settings->UploadFormTop.Set(7);
     EXPECT_FALSE(settings->Save(false));
     EXPECT_THAT(log.Texts(),
                 IsSupersetOf({"Annotation Settings Saved with Errors", "User Settings Saved with Errors"}));
+    EXPECT_THAT(file.Lines("Settings"), IsSupersetOf({"Barcode=\"before\"", "UploadFormTop=7"}));
+    EXPECT_THAT(file.Lines("Annotations"), IsSupersetOf({"Sticky_FontName=\"Courier\"", "Sticky_PenSize=9"}));
+    EXPECT_THAT(file.Lines("Job Buttons"), Contains("JobButtonIndex=4"));
 
     settings->StampToolFontName.Set("Arial");
     {
@@ -237,7 +272,6 @@ TEST_F(UserSettings, IrregularValues) {
     EXPECT_EQ(settings->ObjectivePort(), "99");
     EXPECT_THAT(settings->UploadColumnWidths(), ElementsAre(0, 0, 0, 0, 65, 3, 65));
 
-    EXPECT_THAT([&] { settings->UploadSplitterDistances.Set({1}); }, ThrowsError(9));
     settings->UploadSplitterDistances.Set({1, 2, 3});
     ASSERT_TRUE(settings->Save(false));
     EXPECT_THAT(settings->UploadSplitterDistances(), ElementsAre(1, 2, 3));
@@ -250,6 +284,26 @@ TEST_F(UserSettings, IrregularValues) {
     EXPECT_FALSE(settings->SMTPConfigured());
     settings->SMTPPassword.Set(" ");
     EXPECT_TRUE(settings->SMTPConfigured());
+}
+
+TEST_F(UserSettings, AShortLayoutListIsHeldWholeAndFailsWhenItIsWrittenOrRead) {
+    const SettingsFile file("[Settings]\nUploadSplitterDistance0=4\nUploadSplitterDistance1=5\n");
+    const auto settings = Loaded(file);
+    settings->UploadSplitterDistances.Set({1});
+    EXPECT_THAT(settings->UploadSplitterDistances(), ElementsAre(1));
+    settings->UploadColumnWidths.Set({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_FALSE(settings->Save(false));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasText("[Settings] UploadSplitterDistance1): 9")));
+    EXPECT_THAT(file.Lines("Settings"),
+                IsSupersetOf({"UploadSplitterDistance0=1", "UploadSplitterDistance1=5", "UploadColumnWidth6=7"}));
+
+    settings->SetAutoSave(true);
+    EXPECT_THAT([&] { settings->UploadColumnWidths.Set({8}); }, ThrowsError(9));
+    EXPECT_THAT(file.Lines("Settings"), IsSupersetOf({"UploadColumnWidth0=8", "UploadColumnWidth1=2"}));
+    settings->SetAutoLoad(true);
+    EXPECT_THAT([&] { settings->UploadColumnWidths(); }, ThrowsError(9));
+    settings->SetAutoLoad(false);
+    EXPECT_THAT(settings->UploadColumnWidths(), ElementsAre(8));
 }
 
 TEST_F(UserSettings, RecentFiles) {

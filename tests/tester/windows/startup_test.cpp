@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "foundation/debug_code.h"
@@ -79,6 +80,17 @@ TEST_F(Program, SettingsThatFailToLoadEndItWithTheReasonAndAreLeftAlone) {
         EXPECT_FALSE(Launch());
         EXPECT_THAT(program->LoadErrors(), Contains(HasText(file)));
     }
+}
+
+TEST_F(Program, AUserSettingThatCannotBeReadIsReportedAndKeptAndTheBenchStarts) {
+    folder.Write("Corvana.cfg", SettingsFile() + "InactivityTimeout=99999999999\r\n");
+    ASSERT_TRUE(Launch());
+    const QStringList errors = TakeLog().filter(QRegularExpression("^ERROR"));
+    EXPECT_THAT(errors, ElementsAre(testing::AllOf(HasText("InactivityTimeout"), HasText("Overflow"))));
+    EXPECT_TRUE(Form_Code::IsFormVisible("Testing_Form"));
+
+    Exit();
+    EXPECT_THAT(SettingsFile(), HasText("InactivityTimeout=99999999999\r\n"));
 }
 
 TEST_F(Program, WithoutPluginsOnlyTheIndexFileCanBePicked) {
