@@ -50,6 +50,7 @@ const QMap<QString, QString> Successors{
     {"[Routing_Fax] UseOP12=True", "[Routing_Fax] OCR_Engine=2"},
     {"[Routing_Mailroom] UseTemplateForRouting=True", "[Routing_Mailroom] RoutingType=3"},
     {"[ZTR_Invoice_Zones] IndexZTROCREngineNo1=2", "[ZTR_Invoice_Zones] OCR_Engine1=2"},
+    {"[ZTR_Survey] IndexZTROCREngineNo1=1", "[ZTR_Survey_Zones] OCR_Engine1=0"},
     {R"([ZTR_Survey] IndexZoneFilename="C:\Forms\survey.tif")", R"([ZTR_Survey] TemplatePath="survey.tif")"},
     {"[ZTR_Survey] OMRGroupDefaultMinHits=1", R"([ZTR_Survey] OMRGroupValidHits="1-3")"},
     {"[ZTR_Survey] OMRGroupDefaultMaxHits=3", R"([ZTR_Survey] OMRGroupValidHits="1-3")"},
@@ -79,20 +80,25 @@ const QStringList Converted{
     R"([ZTR_Survey_Groups] OMRName1="Size")",
 };
 
-TEST(Upgrade, LosesNothing) {
+TEST(Upgrade, LosesNothingAndKeepsNoReplacedLine) {
     const Workstation workstation(Version3File());
     RunningBench bench(workstation);
     EXPECT_THAT(bench.Errors(), IsEmpty());
     ASSERT_TRUE(bench.Exit());
 
     QStringList missing = Converted;
+    QStringList replaced;
+    QStringList leftBehind;
     for (const QString& line : PlacedLines(Version3File())) {
         missing << Successors.value(line, line);
+        if (Successors.contains(line)) replaced << line;
     }
     for (const QString& line : PlacedLines(workstation.Settings())) {
         missing.removeAll(line);
+        if (replaced.contains(line)) leftBehind << line;
     }
     EXPECT_THAT(missing, IsEmpty());
+    EXPECT_THAT(leftBehind, IsEmpty());
 }
 
 TEST(Upgrade, ASecondStartFindsItAllAndChangesNothing) {

@@ -15,9 +15,17 @@ ZTR_Fields_Collection* FieldIdentity::Parent() const {
 }
 
 QString FieldIdentity::SectionName() const {
-    if (IsDefault) return ParentSectionName() + "_Defaults";
     // A load ends by putting AutoSave back on without its setter.
-    if (useZoneSections_ || AutoSave()) return ZoneSectionName(ParentSectionName(), index() / FieldsPerSection);
+    return SectionIn(useZoneSections_ || AutoSave());
+}
+
+QString FieldIdentity::LoadedSectionName() const {
+    return SectionIn(loadedFromZoneSections_);
+}
+
+QString FieldIdentity::SectionIn(bool zoneSections) const {
+    if (IsDefault) return ParentSectionName() + "_Defaults";
+    if (zoneSections) return ZoneSectionName(ParentSectionName(), index() / FieldsPerSection);
     return ParentSectionName();
 }
 
@@ -25,6 +33,7 @@ void FieldIdentity::SetAutoLoad(bool on) {
     if (on) {
         useZoneSections_ = true;
         useZoneSections_ = Name.IsStored();
+        loadedFromZoneSections_ = useZoneSections_;
     }
     NumberedSettings::SetAutoLoad(on);
 }

@@ -33,8 +33,15 @@ public:
 
     const SettingsKind& Kind() const override;
 
+protected:
+    /// Where the field was last loaded from, which in older files is the template's own section.
+    QString LoadedSectionName() const;
+
 private:
+    QString SectionIn(bool zoneSections) const;
+
     bool useZoneSections_ = true;
+    bool loadedFromZoneSections_ = true;
 };
 
 /// The section of a template's fields 0 to 199 (`block` 0), 200 to 399 (1), and so on.

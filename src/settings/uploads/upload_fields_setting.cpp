@@ -20,7 +20,12 @@ public:
 
     UploadFieldDefinition Read() {
         SetAutoLoad(true);
-        return {FieldName(), FieldType(), StaticValue(), SourceIndex(), Mandatory(), MaxLength(), CustomField()};
+        // The length before the flag, unlike the record: missing defaults are made in the order of Write.
+        UploadFieldDefinition field{FieldName(), FieldType(), StaticValue(), SourceIndex()};
+        field.MaxLength = MaxLength();
+        field.Mandatory = Mandatory();
+        field.CustomField = CustomField();
+        return field;
     }
 
     void Write(const UploadFieldDefinition& field) {

@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 QList<qint32> GroupMembers(const std::shared_ptr<ZTR_Class>& ztr) {
     return Required(ztr->OMRGroups.item_index(0)).Members();
@@ -89,10 +90,11 @@ TEST(FieldList, CountsTheOlderLayoutUpToItsLastName) {
     }
 }
 
-TEST(FieldList, SavesTheOlderLayoutInZoneSectionsAndLeavesItsKeys) {
+TEST(FieldList, SavesTheOlderLayoutInZoneSectionsAndLeavesItsKeysButTheEngine) {
     const SettingsFile file("[ZTR_T]\nIndexName0=A\nIndexName1=B\nIndexZoneLeft1=40\nIndexZTROCREngineNo1=1\n");
     ASSERT_TRUE(LoadedFrom(file)->Save());
     EXPECT_THAT(file.Lines("ZTR_T"), IsSupersetOf({"IndexName1=B", "IndexZoneLeft1=40", "ZTR_IndexCount=2"}));
+    EXPECT_THAT(file.Lines("ZTR_T"), Not(Contains(HasText("OCREngineNo"))));
     EXPECT_THAT(file.Lines("ZTR_T_Zones"), IsSupersetOf({R"(IndexName1="B")", "IndexZoneLeft1=40", "OCR_Engine1=0"}));
 
     const auto ztr = LoadedFrom(file);

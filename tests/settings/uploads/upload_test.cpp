@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "settings/support/round_trip.h"
 #include "settings/support/settings_testing.h"
 #include "settings/uploads/uploads_collection.h"
@@ -56,6 +58,21 @@ TEST(Upload, TheFieldListSurvivesASaveAndACopy) {
     const SettingsFile other;
     ASSERT_TRUE(upload->CopyTo(*Loaded(other)));
     EXPECT_EQ(Loaded(other)->UploadFields(), fields);
+}
+
+TEST(Upload, AFieldsLengthComesBeforeItsFlagInTheDefaults) {
+    const auto writtenDefaults = [](const Upload_Class& upload, const SettingsFile& file) {
+        upload.Store().INIFile().SaveSection("UPLOAD DEFAULTS");
+        return file.Lines("UPLOAD DEFAULTS").filter(QRegularExpression("^(MaxLength|Mandatory)0="));
+    };
+    const SettingsFile file("[Upload_A]\nFieldCount=1\nFieldName0=\"Title\"\n");
+    const auto upload = Loaded(file);
+    EXPECT_THAT(writtenDefaults(*upload, file), ElementsAre("MaxLength0=0", "Mandatory0=False"));
+
+    const SettingsFile other;
+    const auto copy = Loaded(other);
+    ASSERT_TRUE(upload->CopyTo(*copy));
+    EXPECT_THAT(writtenDefaults(*copy, other), ElementsAre("MaxLength0=0", "Mandatory0=False"));
 }
 
 TEST(Upload, ACountThatCannotBeTrueFailsTheLoad) {
