@@ -63,6 +63,11 @@ OwnKeys Setting<F, T>::Neighbours() const {
 }
 
 template <typename F, typename T>
+OwnKeys Setting<F, T>::OlderNeighbours() const {
+    return {owner_.Store(), Opts().section ? Opts().section() : owner_.LoadedSectionName(), owner_.KeySuffix()};
+}
+
+template <typename F, typename T>
 StoredKey Setting<F, T>::OwnKey() const {
     const bool numbered = slot_ > 0 || (slot_ == 0 && !Opts().bareFirstSlot);
     return Neighbours()[numbered ? key_ + QString::number(slot_) : key_];
@@ -119,7 +124,9 @@ void Setting<F, T>::WriteByRule(const T& value) const {
         return Opts().codec.encode(value);
     }();
 
-    const bool wasOverruling = Opts().overruledKeys && OwnKey().Exists();
+    const OwnKeys olderPlace = OlderNeighbours();
+    const StoredKey ownAmongOlder{olderPlace.store, olderPlace.section, OwnKey().key};
+    const bool wasOverruling = Opts().overruledKeys && ownAmongOlder.Exists();
     if (EffectiveRule() == OwnSectionOnly) {
         F::Save(OwnKey(), stored);
     } else {
@@ -127,9 +134,10 @@ void Setting<F, T>::WriteByRule(const T& value) const {
     }
 
     QStringList olderKeys = Opts().olderKeys;
-    if (Opts().overruledKeys && !(wasOverruling && OwnKey().Exists())) olderKeys += Opts().overruledKeys(Neighbours());
+    if (Opts().overruledKeys && !(wasOverruling && ownAmongOlder.Exists()))
+        olderKeys += Opts().overruledKeys(olderPlace);
     for (const QString& older : olderKeys) {
-        Neighbours()[older].Remove();
+        olderPlace[older].Remove();
     }
 }
 

@@ -51,6 +51,8 @@ public:
     StoredKey OwnKey() const;
     StoredKey DefaultsKey() const;
     OwnKeys Neighbours() const;
+    /// The keys that the setting may have taken over, which stand where the owner was read from.
+    OwnKeys OlderNeighbours() const;
     /// What a missing key reads as.
     Stored Default() const;
     T ReadByRule() const;

@@ -43,6 +43,9 @@ public:
     virtual const SettingsKind& Kind() const = 0;
     /// What follows every key of the object's own; its defaults keys then end in "0".
     virtual QString KeySuffix() const { return {}; }
+    /// Where the object was last read from, for an object that can be written elsewhere: the keys that its settings
+    /// have replaced stand there.
+    virtual QString LoadedSectionName() const { return SectionName(); }
 
     CopyOrder& Declarations() { return order_; }
     const CopyOrder& Declarations() const { return order_; }

@@ -24,6 +24,8 @@ public:
 
     ZTR_Fields_Collection* Parent() const;
     QString SectionName() const override;
+    /// In older files that is the template's own section.
+    QString LoadedSectionName() const override;
     /// Turning it on looks for the section in which the field is stored.
     void SetAutoLoad(bool on) override;
     void SetAutoSave(bool on) override;
@@ -32,10 +34,6 @@ public:
     void Delete() override;
 
     const SettingsKind& Kind() const override;
-
-protected:
-    /// Where the field was last loaded from, which in older files is the template's own section.
-    QString LoadedSectionName() const;
 
 private:
     QString SectionIn(bool zoneSections) const;

@@ -2,7 +2,6 @@
 
 #include "foundation/number_text.h"
 #include "foundation/setting_text.h"
-#include "foundation/settings_store.h"
 
 namespace corvana {
 namespace {
@@ -19,12 +18,6 @@ std::optional<qint32> FieldOdbc::FromOlderEngine(const OwnKeys& keys) {
     const StoredKey older = keys[OlderEngineKey];
     if (!older.Exists()) return std::nullopt;
     return LongFamily::Read(older, 1) == 1 ? 0 : 2;
-}
-
-void FieldOdbc::WriteEngine(qint32 engine) {
-    OCREngine.WriteByRule(engine);
-    // The older key goes only now, so that nothing is lost before the engine is written in its place.
-    Store().INIFile().RemoveSetting(LoadedSectionName(), OlderEngineKey + KeySuffix());
 }
 
 Codec<bool> FieldOdbc::BooleanAsText() {

@@ -10,8 +10,7 @@ public:
     BoolSetting ZTREnableODBCLookup{this, "IndexZTREnableODBCLookup", false};
     BoolSetting ZTREnableODBCValidation{this, "IndexZTREnableODBCValidation", false};
     LongSetting ZTRIncrementPreviousValueBy{this, "IndexZTRIncrementPreviousValueBy", 0};
-    LongSetting OCREngine{
-        this, "OCR_Engine", 1, {.takeOver = FromOlderEngine, .write = [this](qint32 engine) { WriteEngine(engine); }}};
+    LongSetting OCREngine{this, "OCR_Engine", 1, {.olderKeys = {OlderEngineKey}, .takeOver = FromOlderEngine}};
 
     TextSetting ZTRODBCDSN{this, "IndexZTRODBCDSN", ""};
     TextSetting ZTRODBCUserid{this, "IndexZTRODBCUserid", ""};
@@ -41,7 +40,6 @@ private:
     static constexpr char OlderEngineKey[] = "IndexZTROCREngineNo";
 
     static std::optional<qint32> FromOlderEngine(const OwnKeys& keys);
-    void WriteEngine(qint32 engine);
     /// Stricter than the Boolean family: only "True", "False" and numbers can be read.
     static Codec<bool> BooleanAsText();
 };
