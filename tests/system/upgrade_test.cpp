@@ -54,6 +54,8 @@ const QMap<QString, QString> Successors{
     {R"([ZTR_Survey] IndexZoneFilename="C:\Forms\survey.tif")", R"([ZTR_Survey] TemplatePath="survey.tif")"},
     {"[ZTR_Survey] OMRGroupDefaultMinHits=1", R"([ZTR_Survey] OMRGroupValidHits="1-3")"},
     {"[ZTR_Survey] OMRGroupDefaultMaxHits=3", R"([ZTR_Survey] OMRGroupValidHits="1-3")"},
+    {"[ZTR_Survey] OMRMinHits0=0", R"([ZTR_Survey_Groups] ValidHits0="0-1")"},
+    {"[ZTR_Survey] OMRMaxHits0=1", R"([ZTR_Survey_Groups] ValidHits0="0-1")"},
     {R"([ZTR_Survey] IndexObjectiveServer0="records.example.org")",
      R"([ZTR_Survey] ObjectiveServer="records.example.org")"},
 };
@@ -76,7 +78,6 @@ const QStringList Converted{
     "[ZTR_Survey_Zones] IndexMaxLength2=12",
     "[ZTR_Survey_Groups] ZTR_OMRCount=2",
     R"([ZTR_Survey_Groups] OMRGroupMembers0="1,2")",
-    R"([ZTR_Survey_Groups] ValidHits0="0-1")",
     R"([ZTR_Survey_Groups] OMRName1="Size")",
 };
 

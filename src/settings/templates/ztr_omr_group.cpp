@@ -101,6 +101,15 @@ ZTR_OMRGroup_Collection* ZTR_OMRGroup_Class::Parent() const {
     return ParentAs<ZTR_OMRGroup_Collection>();
 }
 
+QString ZTR_OMRGroup_Class::LoadedSectionName() const {
+    return Required(Parent()).SectionIn(loadedFromGroupsSection_);
+}
+
+void ZTR_OMRGroup_Class::SetAutoLoad(bool on) {
+    if (const ZTR_OMRGroup_Collection* list = Parent(); on && list) loadedFromGroupsSection_ = list->useGroupsSection_;
+    NumberedSettings::SetAutoLoad(on);
+}
+
 const SettingsKind& ZTR_OMRGroup_Class::Kind() const {
     static constexpr SettingsKind kind{.className = "ZTR_OMRGroup_Class", .defaultsSection = "OMR GROUP DEFAULTS"};
     return kind;

@@ -59,6 +59,9 @@ public:
     void RemapFields(const QList<qint32>& fieldMap);
 
     ZTR_OMRGroup_Collection* Parent() const;
+    /// In older files that is the template's own section.
+    QString LoadedSectionName() const override;
+    void SetAutoLoad(bool on) override;
     const SettingsKind& Kind() const override;
 
 private:
@@ -72,6 +75,8 @@ private:
 
     ZTR_Class& Template() const;
     ZTR_Field_Class& Field(qint32 fieldNumber) const;
+
+    bool loadedFromGroupsSection_ = true;
 };
 
 }  // namespace corvana

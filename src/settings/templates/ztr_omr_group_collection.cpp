@@ -96,7 +96,11 @@ ZTR_Class* ZTR_OMRGroup_Collection::Parent() const {
 }
 
 QString ZTR_OMRGroup_Collection::SectionName() const {
-    return useGroupsSection_ ? GroupsSectionName() : ParentSectionName();
+    return SectionIn(useGroupsSection_);
+}
+
+QString ZTR_OMRGroup_Collection::SectionIn(bool groupsSection) const {
+    return groupsSection ? GroupsSectionName() : ParentSectionName();
 }
 
 qint32 ZTR_OMRGroup_Collection::StoredCount() {

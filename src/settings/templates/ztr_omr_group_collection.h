@@ -44,6 +44,8 @@ private:
     void WriteItemSections() override { SaveConfigSection(); }
 
     QString GroupsSectionName() const;
+    /// The groups section, or in the older layout the template's own.
+    QString SectionIn(bool groupsSection) const;
     bool HasCount(const QString& section) const;
     bool HoldsGroups(const QString& section) const;
     /// Turns to the groups section, and saves there the groups that were read elsewhere.

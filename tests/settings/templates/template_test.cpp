@@ -162,7 +162,7 @@ void ExpectAllOfTheOlderLayout(const ZTR_Class& ztr) {
     EXPECT_EQ(ztr.OMRGroups.At(1).GroupZoneTop(), 7);
 }
 
-TEST(TemplateOlderLayout, AnyFirstWriteTakesEveryGroupAlongAndLeavesTheOlderKeys) {
+TEST(TemplateOlderLayout, AnyFirstWriteTakesEveryGroupAlongAndLeavesTheOlderKeysButTheHitLimits) {
     const std::pair<const char*, bool (*)(ZTR_Class&)> writes[] = {
         {"the template", [](ZTR_Class& ztr) { return ztr.Save(); }},
         {"the count", [](ZTR_Class& ztr) { return ztr.OMRGroups.Save(false); }},
@@ -174,12 +174,35 @@ TEST(TemplateOlderLayout, AnyFirstWriteTakesEveryGroupAlongAndLeavesTheOlderKeys
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
         const SettingsFile file(OlderLayout);
-        const QStringList olderKeys = file.Lines("ZTR_T");
+        QStringList olderKeys = file.Lines("ZTR_T");
+        olderKeys.removeIf([](const QString& line) { return line.startsWith("OMRM"); });
         ASSERT_TRUE(write(*LoadedFrom(file)));
 
         ExpectAllOfTheOlderLayout(*LoadedFrom(file));
         EXPECT_THAT(file.Lines("ZTR_T_Groups"), Contains(R"(OMRName1="Refusal")"));
         EXPECT_THAT(file.Lines("ZTR_T"), IsSupersetOf(olderKeys));
+    }
+}
+
+TEST(TemplateOlderLayout, ASaveDropsTheHitLimitsThatItTookOverAndNoOtherKey) {
+    const struct {
+        const char* validHits;
+        const char* saved;
+        bool keepsLimits;
+    } cases[] = {
+        {"", R"(ValidHits0="0-2")", false},
+        {"ValidHits0=3\n", R"(ValidHits0="3")", true},
+    };
+    for (const auto& [validHits, saved, keepsLimits] : cases) {
+        SCOPED_TRACE(validHits);
+        const SettingsFile file(OlderLayout + QByteArray(validHits));
+        QStringList kept = file.Lines("ZTR_T");
+        if (!keepsLimits) kept.removeIf([](const QString& line) { return line.startsWith("OMRM"); });
+        ASSERT_TRUE(LoadedFrom(file)->Save());
+
+        EXPECT_THAT(file.Lines("ZTR_T_Groups"), Contains(saved));
+        EXPECT_THAT(file.Lines("ZTR_T"), IsSupersetOf(kept));
+        EXPECT_EQ(file.Lines("ZTR_T").filter("OMRM").size(), keepsLimits ? 2 : 0);
     }
 }
 
