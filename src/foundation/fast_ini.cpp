@@ -244,19 +244,17 @@ FastINI_Class::Batch::~Batch() {
 }
 
 void FastINI_Class::Batch::Commit() {
-    if (std::erase(ini_.openBatches_, this) == 0) return;
-    if (!ini_.Flush()) {
-        RollBack();
-        FailSectionWrite();
-    }
+    if (!Ended()) FailSectionWrite();
 }
 
 void FastINI_Class::Batch::CommitKeys() {
-    if (std::erase(ini_.openBatches_, this) == 0) return;
-    if (!ini_.Flush()) {
-        RollBack();
-        throw Errors::KeyWriteFailed();
-    }
+    if (!Ended()) throw Errors::KeyWriteFailed();
+}
+
+bool FastINI_Class::Batch::Ended() {
+    if (std::erase(ini_.openBatches_, this) == 0 || ini_.Flush()) return true;
+    RollBack();
+    return false;
 }
 
 void FastINI_Class::Batch::RollBack() {

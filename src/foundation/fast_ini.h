@@ -138,6 +138,8 @@ private:
         std::optional<SectionEdit> pending;
     };
 
+    /// False when the file could not be replaced; the batch is then rolled back.
+    bool Ended();
     void RollBack();
 
     FastINI_Class& ini_;

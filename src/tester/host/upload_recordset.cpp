@@ -26,12 +26,11 @@ public:
         if (role == Qt::EditRole && checkIndex(index) && index.column() == UploadColumn::DestinationField &&
             IsCustomField(*this, index.row())) {
             const QString name = value.toString();
-            for (int row = 0; row < rowCount(); ++row) {
-                const QString taken = FieldValueOrEmpty(row, UploadColumn::DestinationField);
-                if (IsCustomField(*this, row) || taken.compare(name, Qt::CaseInsensitive) != 0) continue;
-                Debug_Code::ReportError(
-                    "Recordset", "setData",
-                    "A custom field cannot be named " + name + ", which is the name of the plug-in's field " + taken);
+            if (const int row = FieldRowNamed(*this, name, /*custom=*/false); row >= 0) {
+                Debug_Code::ReportError("Recordset", "setData",
+                                        "A custom field cannot be named " + name +
+                                            ", which is the name of the plug-in's field " +
+                                            FieldValueOrEmpty(row, UploadColumn::DestinationField));
                 return false;
             }
         }
@@ -100,6 +99,16 @@ bool PluginRecordsetToUploadFields(const Recordset& recordset, UploadFieldList& 
 
 bool IsCustomField(const Recordset& recordset, int row) {
     return recordset.Value(row, UploadColumn::IsCustom).toBool();
+}
+
+int FieldRowNamed(const Recordset& recordset, const QString& name, bool custom) {
+    for (int row = 0; row < recordset.rowCount(); ++row) {
+        if (IsCustomField(recordset, row) == custom &&
+            recordset.FieldValueOrEmpty(row, UploadColumn::DestinationField).compare(name, Qt::CaseInsensitive) == 0) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 }  // namespace corvana::Plugins_Code

@@ -40,6 +40,8 @@ bool PluginUploadFieldsToRecordset(const UploadFieldList& fields, const QStringL
 bool PluginRecordsetToUploadFields(const Recordset& recordset, UploadFieldList& fields);
 
 bool IsCustomField(const Recordset& recordset, int row);
+/// The first plug-in field row, or custom field row, of that name in any letter case; -1 when there is none.
+int FieldRowNamed(const Recordset& recordset, const QString& name, bool custom);
 
 inline qint32 UploadFieldCount(const UploadFieldList& fields) {
     return static_cast<qint32>(fields.size());

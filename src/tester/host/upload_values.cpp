@@ -25,16 +25,6 @@ struct FieldKeys {
     void Write(const QString& key, const QString& text) const { store.SaveStringSetting(section, key, true, text); }
 };
 
-bool HasCustomRow(const Recordset& recordset, const QString& name) {
-    for (int row = 0; row < recordset.rowCount(); ++row) {
-        if (IsCustomField(recordset, row) &&
-            recordset.FieldValueOrEmpty(row, UploadColumn::DestinationField).compare(name, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool LoadUploadFields(SettingsStore_Class& store, UploadFieldList& fields, const QString& pluginName,
@@ -74,7 +64,7 @@ bool AddCustomUploadFields(SettingsStore_Class& store, Recordset& recordset, con
     // A field that the user has entered again meanwhile is theirs.
     QStringList pending;
     for (const QString& name : names) {
-        if (!HasCustomRow(recordset, name)) pending.append(name);
+        if (FieldRowNamed(recordset, name, /*custom=*/true) < 0) pending.append(name);
     }
 
     // A row without a type would overwrite the remembered type with an empty one.
